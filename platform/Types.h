@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// The component layer's basic types: the objects, colours, fonts and event signatures that the
+// forms and controls share.
+
+using WORD = uint16_t;
+
+class TObject {
+public:
+    virtual ~TObject() = default;
+};
+
+// Modifier keys held while a key goes down.
+enum TShiftFlag : unsigned { ssShift = 1u << 0, ssAlt = 1u << 1, ssCtrl = 1u << 2 };
+using TShiftState = unsigned;
+
+// Windows virtual-key codes for the keys the layer reports.
+inline constexpr WORD VK_BACK = 0x08;
+inline constexpr WORD VK_TAB = 0x09;
+inline constexpr WORD VK_RETURN = 0x0D;
+inline constexpr WORD VK_SHIFT = 0x10;
+inline constexpr WORD VK_CONTROL = 0x11;
+inline constexpr WORD VK_MENU = 0x12;
+inline constexpr WORD VK_ESCAPE = 0x1B;
+inline constexpr WORD VK_SPACE = 0x20;
+inline constexpr WORD VK_END = 0x23;
+inline constexpr WORD VK_HOME = 0x24;
+inline constexpr WORD VK_LEFT = 0x25;
+inline constexpr WORD VK_UP = 0x26;
+inline constexpr WORD VK_RIGHT = 0x27;
+inline constexpr WORD VK_DOWN = 0x28;
+inline constexpr WORD VK_INSERT = 0x2D;
+inline constexpr WORD VK_DELETE = 0x2E;
+
+// Colours are stored BBGGRR: red in the low byte. Values with the top byte 0x80 name a system
+// colour, resolved from the running style's palette.
+using TColor = uint32_t;
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clWindowText = 0x80000008;
+inline constexpr TColor clInfoText = 0x80000017;
+inline constexpr TColor clInfoBk = 0x80000018;
+
+struct TFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11; // negative: character height in pixels at 96 dpi
+    TColor Color = clWindowText;
+};
+
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;

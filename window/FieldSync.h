@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Field.h"
+
+namespace quorvel {
+
+// Keeps the decimal, hex and binary fields showing one value. The decimal field is the hub:
+// the hex and binary handlers write only the decimal field, whose handler writes the other
+// two. A handler acts only for the field the user is editing, which ends every cascade.
+class FieldSync {
+public:
+    FieldSync(Field& decimal, Field& hex, Field& binary)
+        : decimal_(decimal), hex_(hex), binary_(binary) {}
+
+    void Edit1Change(); // throws EConvertError when the decimal text is no integer
+    void Edit2Change();
+    void Edit3Change();
+
+private:
+    Field& decimal_;
+    Field& hex_;
+    Field& binary_;
+};
+
+} // namespace quorvel
