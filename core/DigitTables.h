@@ -21,6 +21,8 @@ inline constexpr std::array<int8_t, 256> kHexDigitValues = [] {
     return table;
 }();
 
-inline int HexDigitValue(char c) { return kHexDigitValues[static_cast<unsigned char>(c)]; }
+inline int HexDigitValue(char c) {
+    return kHexDigitValues[static_cast<unsigned char>(c)];
+}
 
 } // namespace quorvel

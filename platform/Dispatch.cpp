@@ -21,7 +21,9 @@ void ReportToStandardError(std::exception_ptr error) {
 
 } // namespace
 
-void SetExceptionHandler(TExceptionHandler handler) { InstalledHandler() = std::move(handler); }
+void SetExceptionHandler(TExceptionHandler handler) {
+    InstalledHandler() = std::move(handler);
+}
 
 void HandleEventException(std::exception_ptr error) {
     // The handler may itself fail (a message box that cannot show); nothing may escape here.

@@ -3,7 +3,9 @@
 namespace quorvel {
 namespace {
 
-bool InRange(char c, char first, char last) { return c >= first && c <= last; }
+bool InRange(char c, char first, char last) {
+    return c >= first && c <= last;
+}
 
 } // namespace
 
