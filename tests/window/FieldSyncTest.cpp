@@ -1,0 +1,156 @@
+#include "FieldSync.h"
+
+#include "Exception.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace quorvel {
+namespace {
+
+// A field that keeps the write rule and writes every read, write and notification into one
+// journal shared by the three fields, so a test can check a cascade step by step.
+class JournalField : public Field {
+public:
+    JournalField(std::string name, std::vector<std::string>& journal)
+        : name_(std::move(name)), journal_(journal) {}
+
+    std::function<void()> OnChange;
+    bool HasFocus = false;
+    std::string Shown;
+
+    std::string Text() const override { return Shown; }
+    bool Focused() const override { return HasFocus; }
+    void SetText(const std::string& text) override {
+        if (text == Shown) {
+            journal_.push_back("unchanged " + name_);
+            return;
+        }
+        journal_.push_back("write " + name_ + " " + text);
+        Shown = text;
+        OnChange();
+    }
+
+private:
+    std::string name_;
+    std::vector<std::string>& journal_;
+};
+
+class FieldSyncTest : public testing::Test {
+protected:
+    FieldSyncTest() {
+        decimal.OnChange = Traced("Edit1Change", [this] { sync.Edit1Change(); });
+        hex.OnChange = Traced("Edit2Change", [this] { sync.Edit2Change(); });
+        binary.OnChange = Traced("Edit3Change", [this] { sync.Edit3Change(); });
+    }
+
+    std::function<void()> Traced(const std::string& name, std::function<void()> handler) {
+        return [this, name, handler] {
+            journal.push_back("enter " + name);
+            handler();
+            journal.push_back("leave " + name);
+        };
+    }
+
+    // The user's edit: the field shows the new text, then raises its notification.
+    void UserEdits(JournalField& field, const std::string& text) {
+        field.HasFocus = true;
+        field.Shown = text;
+        field.OnChange();
+    }
+
+    std::vector<std::string> journal;
+    JournalField decimal{"decimal", journal};
+    JournalField hex{"hex", journal};
+    JournalField binary{"binary", journal};
+    FieldSync sync{decimal, hex, binary};
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(FieldSyncTest, DecimalEditWritesBinaryThenHex) {
+    UserEdits(decimal, "5");
+    EXPECT_EQ(journal, (Journal{"enter Edit1Change", "write binary 101", "enter Edit3Change",
+                                "leave Edit3Change", "write hex 5", "enter Edit2Change",
+                                "leave Edit2Change", "leave Edit1Change"}));
+}
+
+TEST_F(FieldSyncTest, HexEditGoesThroughTheDecimalFieldAndSkipsItself) {
+    UserEdits(hex, "1F");
+    EXPECT_EQ(journal, (Journal{"enter Edit2Change", "write decimal 31", "enter Edit1Change",
+                                "write binary 11111", "enter Edit3Change", "leave Edit3Change",
+                                "leave Edit1Change", "leave Edit2Change"}));
+    EXPECT_EQ(hex.Shown, "1F");
+}
+
+TEST_F(FieldSyncTest, BinaryEditGoesThroughTheDecimalFieldAndSkipsItself) {
+    UserEdits(binary, "101");
+    EXPECT_EQ(journal, (Journal{"enter Edit3Change", "write decimal 5", "enter Edit1Change",
+                                "write hex 5", "enter Edit2Change", "leave Edit2Change",
+                                "leave Edit1Change", "leave Edit3Change"}));
+}
+
+TEST_F(FieldSyncTest, UnchangedDecimalTextEndsTheCascade) {
+    decimal.Shown = "31";
+    binary.Shown = "011111";
+    UserEdits(hex, "01F");
+    EXPECT_EQ(journal, (Journal{"enter Edit2Change", "unchanged decimal", "leave Edit2Change"}));
+    EXPECT_EQ(binary.Shown, "011111");
+}
+
+TEST_F(FieldSyncTest, EmptyFieldConvertsNothing) {
+    for (JournalField* field : {&decimal, &hex, &binary}) {
+        journal.clear();
+        UserEdits(*field, "");
+        ASSERT_EQ(journal.size(), 2u) << journal.front();
+        field->HasFocus = false;
+    }
+}
+
+TEST_F(FieldSyncTest, HexAndBinaryHandlersActOnlyForTheFocusedField) {
+    hex.Shown = "1F";
+    binary.Shown = "101";
+    sync.Edit2Change();
+    sync.Edit3Change();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(decimal.Shown, "");
+}
+
+TEST_F(FieldSyncTest, DecimalHandlerActsWhicheverFieldHasTheFocus) {
+    binary.HasFocus = true;
+    decimal.Shown = "2";
+    sync.Edit1Change();
+    EXPECT_EQ(hex.Shown, "2");
+    EXPECT_EQ(binary.Shown, "");
+}
+
+TEST_F(FieldSyncTest, RejectedDecimalTextThrowsBeforeAnyWrite) {
+    hex.Shown = "5";
+    binary.Shown = "101";
+    decimal.HasFocus = true;
+    decimal.Shown = "12a";
+    try {
+        sync.Edit1Change();
+        FAIL() << "accepted 12a";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");
+    }
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(hex.Shown, "5");
+    EXPECT_EQ(binary.Shown, "101");
+}
+
+TEST_F(FieldSyncTest, NegativeValuesShowTheirBitPatterns) {
+    UserEdits(hex, "FFFFFFFF");
+    EXPECT_EQ(decimal.Shown, "-1");
+    EXPECT_EQ(binary.Shown, std::string(32, '1'));
+    hex.HasFocus = false;
+    UserEdits(binary, "1" + std::string(31, '0'));
+    EXPECT_EQ(decimal.Shown, "-2147483648");
+    EXPECT_EQ(hex.Shown, "80000000");
+}
+
+} // namespace
+} // namespace quorvel
