@@ -1,0 +1,249 @@
+#include "TLabel.h"
+
+#include "ControlsTestBitmap.h"
+#include "Graphics.h"
+#include "TImage.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace controls_test;
+
+namespace {
+
+TFont LayoutFont(TColor colour) {
+    TFont font;
+    font.Color = colour;
+    return font;
+}
+
+int TextWidth(const std::string& text) {
+    return QFontMetrics(ToQFont(TFont{})).horizontalAdvance(QString::fromStdString(text));
+}
+
+// --- AutoSize ---
+
+TEST(TLabelSizeTest, TheLayoutFontGivesATextHeightOf13) {
+    QWidget surface;
+    for (const std::string caption : {"Dec", "Hex", "Bin", "$", "%"}) {
+        TLabel label(&surface);
+        label.SetFont(LayoutFont(clAqua));
+        label.SetCaption(caption);
+        EXPECT_EQ(label.Height(), 13) << caption;
+        EXPECT_GT(label.Width(), 0) << caption;
+        RecordProperty(caption == "$"   ? "Dollar"
+                       : caption == "%" ? "Percent"
+                                        : caption,
+                       std::to_string(label.Width()) + "x" + std::to_string(label.Height()));
+    }
+}
+
+struct EdgeCase {
+    const char* name;
+    TAlignment alignment;
+    QRect stored;
+    std::string caption;
+    int keptLeft;  // -1 when the right edge is the kept one
+    int keptRight; // exclusive, -1 when the left edge is the kept one
+};
+
+void PrintTo(const EdgeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class TLabelEdgeTest : public testing::TestWithParam<EdgeCase> {
+protected:
+    void ExpectKeptEdge(const TLabel& label, const std::string& caption) const {
+        const EdgeCase& row = GetParam();
+        EXPECT_EQ(label.Width(), TextWidth(caption));
+        EXPECT_EQ(label.Height(), 13);
+        EXPECT_EQ(label.Top(), row.stored.top());
+        if (row.keptLeft >= 0) {
+            EXPECT_EQ(label.Left(), row.keptLeft);
+        } else {
+            EXPECT_EQ(label.Left() + label.Width(), row.keptRight);
+        }
+    }
+
+    QWidget surface_;
+};
+
+TEST_P(TLabelEdgeTest, StoredBoxThenCaption) {
+    const EdgeCase& row = GetParam();
+    TLabel label(&surface_);
+    label.SetAlignment(row.alignment);
+    label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
+    label.SetCaption(row.caption);
+    ExpectKeptEdge(label, row.caption);
+}
+
+TEST_P(TLabelEdgeTest, CaptionThenStoredBox) {
+    const EdgeCase& row = GetParam();
+    TLabel label(&surface_);
+    label.SetCaption(row.caption);
+    label.SetAlignment(row.alignment);
+    label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
+    ExpectKeptEdge(label, row.caption);
+}
+
+TEST_P(TLabelEdgeTest, LongerCaptionGrowsFromTheKeptEdge) {
+    const EdgeCase& row = GetParam();
+    TLabel label(&surface_);
+    label.SetAlignment(row.alignment);
+    label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
+    label.SetCaption(row.caption);
+    label.SetCaption(row.caption + row.caption + row.caption);
+    ExpectKeptEdge(label, row.caption + row.caption + row.caption);
+}
+
+TEST_P(TLabelEdgeTest, AutoSizeSwitchedOnLateMeasuresThen) {
+    const EdgeCase& row = GetParam();
+    TLabel label(&surface_);
+    label.SetAutoSize(false);
+    label.SetAlignment(row.alignment);
+    label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
+    label.SetCaption(row.caption);
+    EXPECT_EQ(label.Width(), row.stored.width());
+    label.SetAutoSize(true);
+    ExpectKeptEdge(label, row.caption);
+}
+
+// Boxes wider than the DejaVu text, so that a wrongly kept edge shows.
+const EdgeCase kEdgeCases[] = {
+    {"CaptionKeepsLeft", TAlignment::taLeftJustify, {182, 26, 40, 13}, "Dec", 182, -1},
+    {"CentredKeepsLeft", TAlignment::taCenter, {182, 52, 40, 13}, "Hex", 182, -1},
+    {"DollarKeepsRight", TAlignment::taRightJustify, {10, 52, 18, 13}, "$", -1, 28},
+    {"PercentKeepsRight", TAlignment::taRightJustify, {10, 76, 20, 13}, "%", -1, 30},
+};
+
+INSTANTIATE_TEST_SUITE_P(Alignments, TLabelEdgeTest, testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TLabelSizeTest, ALargerFontMakesALargerBox) {
+    QWidget surface;
+    TLabel label(&surface);
+    label.SetCaption("Hex");
+    const int smallWidth = label.Width();
+    TFont large;
+    large.Height = -22;
+    label.SetFont(large);
+    EXPECT_GT(label.Width(), smallWidth);
+    EXPECT_GT(label.Height(), 20);
+}
+
+TEST(TLabelSizeTest, WithoutAutoSizeTheBoxStays) {
+    QWidget surface;
+    TLabel label(&surface);
+    label.SetAutoSize(false);
+    label.SetBounds(210, 2, 13, 13);
+    label.SetCaption("A longer caption");
+    label.SetCaption("");
+    label.SetFont(TFont{"MS Sans Serif", -30, clWhite});
+    label.SetAlignment(TAlignment::taRightJustify);
+    EXPECT_EQ(QRect(label.Left(), label.Top(), label.Width(), label.Height()),
+              QRect(210, 2, 13, 13));
+}
+
+// --- Painting ---
+
+constexpr QRgb kEven = qRgb(0, 0, 128);
+constexpr QRgb kOdd = qRgb(128, 0, 0);
+const QRgb kAqua = ToQColor(clAqua).rgb();
+
+// A transparent or opaque label over a checkered picture, on a surface of its own.
+class TLabelPaintTest : public testing::Test {
+protected:
+    TLabelPaintTest() {
+        surface_.resize(60, 30);
+        picture_.SetAutoSize(true);
+        TBitmap bitmap;
+        bitmap.LoadFromStoredRecord(StoredRecord(BitmapFile(CheckerPicture(60, 30, kEven, kOdd))));
+        picture_.SetPicture(std::move(bitmap));
+        label_.SetFont(LayoutFont(clAqua));
+        label_.SetBounds(10, 8, 0, 0);
+        label_.SetCaption("Hex");
+    }
+
+    QRgb Below(int x, int y) const { return (x + y) % 2 == 0 ? kEven : kOdd; }
+
+    // Antialiasing mixes the text colour into what lies below, never anything else.
+    static bool MixedTowardsText(QRgb pixel, QRgb below) {
+        const auto between = [](int value, int from, int to) {
+            return value >= std::min(from, to) && value <= std::max(from, to);
+        };
+        return between(qRed(pixel), qRed(below), qRed(kAqua)) &&
+               between(qGreen(pixel), qGreen(below), qGreen(kAqua)) &&
+               between(qBlue(pixel), qBlue(below), qBlue(kAqua));
+    }
+
+    // Hinting leaves the stems a shade short of the pure colour.
+    static bool NearText(QRgb pixel) {
+        constexpr int kTolerance = 8;
+        return std::abs(qRed(pixel) - qRed(kAqua)) <= kTolerance &&
+               std::abs(qGreen(pixel) - qGreen(kAqua)) <= kTolerance &&
+               std::abs(qBlue(pixel) - qBlue(kAqua)) <= kTolerance;
+    }
+
+    QWidget surface_;
+    TImage picture_{&surface_};
+    TLabel label_{&surface_};
+};
+
+TEST_F(TLabelPaintTest, TransparentDrawsOnlyItsText) {
+    label_.SetTransparent(true);
+    const QImage shot = surface_.grab().toImage();
+    int untouched = 0;
+    int fullText = 0;
+    for (int y = label_.Top(); y < label_.Top() + label_.Height(); ++y) {
+        for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
+            const QRgb pixel = shot.pixel(x, y);
+            EXPECT_TRUE(MixedTowardsText(pixel, Below(x, y))) << "at " << x << "," << y;
+            untouched += pixel == Below(x, y);
+            fullText += NearText(pixel);
+        }
+    }
+    // The row above the capitals shows the picture unchanged.
+    for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
+        EXPECT_EQ(shot.pixel(x, label_.Top()), Below(x, label_.Top())) << "at " << x;
+    }
+    EXPECT_GT(untouched, label_.Width() * label_.Height() / 2);
+    EXPECT_GT(fullText, 0);
+}
+
+TEST_F(TLabelPaintTest, OpaqueFillsItsColourBehindTheText) {
+    constexpr TColor kFill = 0x00FF00; // green, BBGGRR
+    label_.SetTransparent(false);
+    label_.SetColor(kFill);
+    const QImage shot = surface_.grab().toImage();
+    for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
+        EXPECT_EQ(shot.pixel(x, label_.Top()), qRgb(0, 255, 0)) << "at " << x;
+    }
+    int fullText = 0;
+    for (int y = label_.Top(); y < label_.Top() + label_.Height(); ++y) {
+        for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
+            fullText += NearText(shot.pixel(x, y));
+        }
+    }
+    EXPECT_GT(fullText, 0);
+    // Outside its box the picture shows.
+    EXPECT_EQ(shot.pixel(label_.Left() - 1, label_.Top()), Below(label_.Left() - 1, label_.Top()));
+}
+
+TEST_F(TLabelPaintTest, EmptyCaptionWithoutAutoSizeDrawsNothing) {
+    label_.SetAutoSize(false);
+    label_.SetTransparent(true);
+    label_.SetBounds(10, 8, 13, 13);
+    label_.SetCaption("");
+    const QImage shot = surface_.grab().toImage();
+    for (int y = 8; y < 8 + 13; ++y) {
+        for (int x = 10; x < 10 + 13; ++x) {
+            EXPECT_EQ(shot.pixel(x, y), Below(x, y)) << "at " << x << "," << y;
+        }
+    }
+}
+
+} // namespace
