@@ -1,0 +1,14 @@
+add_library(quorvel_application_test_main STATIC ${CMAKE_CURRENT_SOURCE_DIR}/../support/ApplicationTestMain.cpp)
+target_link_libraries(quorvel_application_test_main PUBLIC
+    quorvel_platform_application GTest::gtest Qt6::Widgets Qt6::Test)
+
+add_executable(application_tests
+    ApplicationTitleTest.cpp
+    ApplicationErrorBoxTest.cpp
+    ApplicationRunTest.cpp
+    FormTest.cpp
+    ScreenTest.cpp
+    HintTest.cpp
+)
+target_link_libraries(application_tests PRIVATE quorvel_application_test_main)
+gtest_discover_tests(application_tests DISCOVERY_MODE PRE_TEST)

@@ -1,0 +1,42 @@
+#include "ErrorBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+std::string WithFullStop(std::string message) {
+    if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
+        message += '.';
+    }
+    return message;
+}
+
+namespace {
+
+// Activation comes back from the window system later; an error right after a box finds no
+// active window yet and returns to the one the last box returned to.
+QPointer<QWidget>& LastReturnedTo() {
+    static QPointer<QWidget> window;
+    return window;
+}
+
+} // namespace
+
+void ShowErrorBox(const std::string& caption, const std::string& message) {
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    if (!previouslyActive) {
+        previouslyActive = LastReturnedTo();
+    }
+    // Messages carry field text, one byte per character; plain text so that none of it is taken
+    // for markup.
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                    QString::fromLatin1(message), QMessageBox::Ok, previouslyActive);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+    // The window may have gone while the box was up (closed by a signal, say).
+    if (previouslyActive && previouslyActive->isVisible()) {
+        LastReturnedTo() = previouslyActive;
+        previouslyActive->activateWindow();
+    }
+}

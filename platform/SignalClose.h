@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+#include <functional>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGHUP and SIGINT into a call on the user-interface thread, so that log-off,
+// shutdown and Ctrl+C take the program's ordinary close path. The signal handler only writes a
+// byte into a pipe; the event loop reads it. One instance at a time.
+class SignalClose : public QObject {
+public:
+    explicit SignalClose(std::function<void()> onSignal);
+    ~SignalClose() override;
+    SignalClose(const SignalClose&) = delete;
+    SignalClose& operator=(const SignalClose&) = delete;
+
+private:
+    void Drain();
+
+    std::function<void()> onSignal_;
+    int readEnd_ = -1;
+    int writeEnd_ = -1;
+    QSocketNotifier* notifier_ = nullptr;
+};

@@ -1,0 +1,154 @@
+#include "TApplication.h"
+
+#include "ApplicationTitle.h"
+#include "Dispatch.h"
+#include "ErrorBox.h"
+#include "Exception.h"
+#include "Hints.h"
+#include "SignalClose.h"
+#include "TScreen.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <algorithm>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+constexpr char kIconResource[] = ":/MAINICON.ico";
+
+// Qt on Wayland cannot place a top-level window; XWayland can.
+int& PreferXcbUnderX11(int& argc) {
+    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    return argc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : argc_(PreferXcbUnderX11(argc)), qt_(std::make_unique<QApplication>(argc_, argv)),
+      screen_(std::make_unique<TScreen>()) {
+    Application = this;
+    Screen = screen_.get();
+    title_ = TitleFromExecutableName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+    // Only the main form's close ends the run, not the last window that happens to close.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QFile::exists(kIconResource)) {
+        QApplication::setWindowIcon(QIcon(kIconResource));
+    }
+    SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
+    hints_ = std::make_unique<HintManager>([this] {
+        return HintSettings{ShowHint, HintPause, HintShortPause, HintHidePause, HintColor};
+    });
+    signalClose_ = std::make_unique<SignalClose>([this] { CloseOnRequest(); });
+}
+
+TApplication::~TApplication() {
+    DestroyForms();
+    signalClose_.reset();
+    hints_.reset();
+    SetExceptionHandler(nullptr);
+    Screen = nullptr;
+    screen_.reset();
+    Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::AddForm(std::unique_ptr<TForm> form) {
+    TForm* owned = form.release();
+    forms_.push_back(owned);
+    if (mainForm_ == nullptr) {
+        mainForm_ = owned;
+    }
+}
+
+void TApplication::FormDestroyed(TForm* form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
+    if (mainForm_ == form) {
+        mainForm_ = nullptr;
+        minimized_ = false;
+    }
+}
+
+void TApplication::FormClosed(TForm* form) {
+    if (form == mainForm_) {
+        Terminate();
+    }
+}
+
+void TApplication::CloseOnRequest() {
+    if (mainForm_ != nullptr) {
+        mainForm_->Close();
+    } else {
+        Terminate();
+    }
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    QCoreApplication::exit(0);
+}
+
+int TApplication::Run() {
+    if (mainForm_ != nullptr && !terminated_) {
+        mainForm_->RaiseOnShowOnce();
+    }
+    // OnShow may have closed the form already.
+    if (mainForm_ != nullptr && !terminated_) {
+        mainForm_->ShowNormalAndActive();
+    }
+    if (!terminated_) {
+        QApplication::exec();
+    }
+    for (TForm* form : forms_) {
+        form->Surface()->hide();
+    }
+    hints_->Cancel();
+    DestroyForms();
+    terminated_ = false;
+    return 0;
+}
+
+void TApplication::DestroyForms() {
+    // Each form takes itself off the list as it goes.
+    while (!forms_.empty()) {
+        delete forms_.back();
+    }
+}
+
+void TApplication::Minimize() {
+    if (minimized_ || mainForm_ == nullptr) {
+        return;
+    }
+    minimized_ = true;
+    mainForm_->Iconify();
+}
+
+void TApplication::Restore() {
+    if (!minimized_ || mainForm_ == nullptr) {
+        return;
+    }
+    minimized_ = false;
+    mainForm_->Deiconify();
+}
+
+void TApplication::HandleException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const quorvel::EAbort&) {
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowErrorBox(title_, "Unknown error.");
+    }
+}
+
+void TApplication::ShowException(const std::exception& error) {
+    ShowErrorBox(title_, WithFullStop(error.what()));
+}

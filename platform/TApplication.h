@@ -1,0 +1,84 @@
+#pragma once
+
+#include "TForm.h"
+#include "Types.h"
+
+#include <QApplication>
+#include <exception>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+class HintManager;
+class SignalClose;
+class TScreen;
+
+// The one application object of a run: owns the QApplication, the screen object, the forms and
+// the hint manager, runs the event loop and is the default error handler.
+class TApplication : public TObject {
+public:
+    // argc must outlive the application: QApplication keeps a reference to it.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // A hook point before the forms are created; nothing is installed on it.
+    void Initialize();
+
+    // Creates a form owned by the application; the first one created is the main form.
+    template <class Form> void CreateForm(Form*& reference) {
+        static_assert(std::is_base_of_v<TForm, Form>, "forms derive from TForm");
+        auto form = std::make_unique<Form>();
+        reference = form.get();
+        AddForm(std::move(form));
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form, runs the event loop until the main form is closed, then hides and
+    // destroys the forms. Always 0, however the run ended.
+    int Run();
+
+    // Iconifies the main form, keeping its place, size and focus field; nothing when minimized.
+    void Minimize();
+    // Shows the main form again where it was and gives the focus back; nothing unless minimized.
+    void Restore();
+
+    // Built once, from the executable's file name.
+    std::string Title() const { return title_; }
+
+    // The default error handler: EAbort is dropped, anything else shown in the error box.
+    void HandleException(std::exception_ptr error);
+    void ShowException(const std::exception& error);
+
+    bool ShowHint = true;
+    int HintPause = 500;
+    int HintShortPause = 50;
+    int HintHidePause = 2500;
+    TColor HintColor = clInfoBk;
+
+private:
+    friend class TForm;
+
+    void AddForm(std::unique_ptr<TForm> form);
+    void FormDestroyed(TForm* form);
+    void FormClosed(TForm* form);
+    void CloseOnRequest();
+    void Terminate();
+    void DestroyForms();
+
+    int& argc_;
+    std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<TScreen> screen_;
+    std::unique_ptr<HintManager> hints_;
+    std::unique_ptr<SignalClose> signalClose_;
+    std::string title_;
+    std::vector<TForm*> forms_;
+    TForm* mainForm_ = nullptr;
+    bool minimized_ = false;
+    bool terminated_ = false;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Types.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <string>
+
+class FormWindow;
+
+// Base of the program's forms: a hidden, frameless, fixed-size top-level window with its own
+// taskbar entry. The window title is the application title; Caption is kept but never shown.
+class TForm : public TObject {
+public:
+    TForm();
+    ~TForm() override;
+    TForm(const TForm&) = delete;
+    TForm& operator=(const TForm&) = delete;
+
+    // The parent widget for the form's controls.
+    QWidget* Surface() const;
+
+    void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+
+    // Shows wherever no control covers the form.
+    void SetColor(TColor color);
+
+    void SetCaption(const std::string& caption);
+    std::string Caption() const;
+
+    void SetFont(const TFont& font);
+
+    // Screen position; the size stays. Setting it before the form is first visible makes the
+    // form appear there.
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+
+    // Raised when the application shows the form, before it is visible; once per run, never on
+    // a restore.
+    TNotifyEvent OnShow;
+
+    // Closing the main form ends the application's run.
+    void Close();
+
+private:
+    friend class TApplication;
+    friend class FormWindow;
+
+    // The application's own show: OnShow once per run, then the window shows, normal and
+    // active.
+    void RaiseOnShowOnce();
+    void ShowNormalAndActive();
+    void Iconify();
+    void Deiconify();
+    void WindowStateChanged(Qt::WindowStates previous);
+    void Closed();
+
+    FormWindow* window_;
+    std::string caption_;
+    bool shownByApplication_ = false;
+    QPointer<QWidget> focusBeforeIconify_;
+};

@@ -1,0 +1,14 @@
+#include "TScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+TScreen* Screen = nullptr;
+
+int TScreen::Width() const {
+    return QGuiApplication::primaryScreen()->geometry().width();
+}
+
+int TScreen::Height() const {
+    return QGuiApplication::primaryScreen()->geometry().height();
+}

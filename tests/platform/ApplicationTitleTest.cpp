@@ -1,0 +1,50 @@
+#include "ApplicationTitle.h"
+
+#include "TApplication.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+struct TitleCase {
+    const char* name;
+    std::string fileName;
+    std::string title;
+};
+
+class ApplicationTitleTest : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(ApplicationTitleTest, FollowsTheFileNameRule) {
+    EXPECT_EQ(TitleFromExecutableName(GetParam().fileName), GetParam().title);
+}
+
+const TitleCase kTitleCases[] = {
+    {"UpperCaseWithExtension", "CALC.EXE", "Calc"},
+    {"CutAtTheFirstFullStop", "my.calc.exe", "my"},
+    {"LowerCaseWithoutDot", "quorvel", "quorvel"},
+    {"MixedCaseWithoutDot", "QuorVEL", "Quorvel"},
+    {"FirstKeepsLowerCase", "qUORVEL.bin", "quorvel"},
+    {"DigitsAndSigns", "App_2-X.sh", "App_2-x"},
+    {"Empty", "", ""},
+    {"LeadingDot", ".hidden", ""},
+    {"TrailingDot", "TOOL.", "Tool"},
+    {"SingleCharacter", "Q", "Q"},
+    {"NonAsciiBytesKept", "\xC9T\xC9.exe", "\xC9t\xC9"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest, testing::ValuesIn(kTitleCases),
+                         [](const testing::TestParamInfo<TitleCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(ApplicationTitle, IsBuiltFromTheRunningExecutable) {
+    const std::string fileName =
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+    EXPECT_EQ(Application->Title(), TitleFromExecutableName(fileName));
+    EXPECT_FALSE(Application->Title().empty());
+}
+
+} // namespace

@@ -1,0 +1,239 @@
+#include "TApplication.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+class TwoFieldForm : public TForm {
+public:
+    TwoFieldForm() {
+        SetClientSize(230, 96);
+        first->setGeometry(10, 10, 100, 20);
+        second->setGeometry(10, 40, 100, 20);
+    }
+
+    QLineEdit* first = new QLineEdit(Surface());
+    QLineEdit* second = new QLineEdit(Surface());
+};
+
+// Runs the application on a fresh main form with the scenario inside the loop, then closes it.
+class FormRunTest : public testing::Test {
+protected:
+    void SetUp() override { Application->CreateForm(form_); }
+
+    void TearDown() override {
+        // A test that stopped before Run leaves its form behind.
+        delete Application->MainForm();
+    }
+
+    int RunWith(std::function<void()> scenario) {
+        QTimer::singleShot(0, [this, scenario] {
+            scenario();
+            if (Application->MainForm() != nullptr) {
+                form_->Close();
+            }
+        });
+        return Application->Run();
+    }
+
+    QWidget* Window() const { return form_->Surface(); }
+
+    bool WaitActive() const { return QTest::qWaitForWindowActive(Window()); }
+
+    TwoFieldForm* form_ = nullptr;
+};
+
+TEST_F(FormRunTest, IsAHiddenFramelessFixedSizeWindowTitledWithTheApplicationTitle) {
+    form_->SetCaption("Form1");
+
+    EXPECT_FALSE(Window()->isVisible());
+    EXPECT_TRUE(Window()->isWindow());
+    EXPECT_TRUE(Window()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(Window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(Window()->windowFlags().testFlag(Qt::Tool));
+    EXPECT_EQ(Window()->minimumSize(), QSize(230, 96));
+    EXPECT_EQ(Window()->maximumSize(), QSize(230, 96));
+    EXPECT_EQ(form_->ClientWidth(), 230);
+    EXPECT_EQ(form_->ClientHeight(), 96);
+    EXPECT_EQ(Window()->windowTitle().toStdString(), Application->Title());
+    EXPECT_EQ(form_->Caption(), "Form1");
+}
+
+TEST_F(FormRunTest, ColorPaintsTheBackground) {
+    form_->SetColor(0x996633);
+    EXPECT_TRUE(Window()->autoFillBackground());
+    EXPECT_EQ(Window()->palette().color(QPalette::Window), QColor(0x33, 0x66, 0x99));
+}
+
+TEST_F(FormRunTest, PositionMovesWithoutResizing) {
+    form_->SetLeft(120);
+    form_->SetTop(80);
+    EXPECT_EQ(form_->Left(), 120);
+    EXPECT_EQ(form_->Top(), 80);
+    EXPECT_EQ(Window()->size(), QSize(230, 96));
+}
+
+// The form is placed in OnShow and must first be seen there.
+TEST_F(FormRunTest, OnShowRunsOnceBeforeTheWindowIsVisibleAndItsPlacementHolds) {
+    int shows = 0;
+    bool visibleInOnShow = true;
+    TObject* sender = nullptr;
+    form_->OnShow = [&](TObject* from) {
+        ++shows;
+        sender = from;
+        visibleInOnShow = Window()->isVisible();
+        form_->SetLeft(570);
+        form_->SetTop(478);
+    };
+    QPoint shownAt;
+    QPoint platformAt;
+
+    EXPECT_EQ(RunWith([&] {
+                  ASSERT_TRUE(WaitActive());
+                  shownAt = QPoint(form_->Left(), form_->Top());
+                  platformAt = Window()->windowHandle()->position();
+                  Application->Minimize();
+                  Application->Restore();
+                  Window()->hide();
+                  Window()->show();
+              }),
+              0);
+
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(sender, form_);
+    EXPECT_FALSE(visibleInOnShow);
+    EXPECT_EQ(shownAt, QPoint(570, 478));
+    EXPECT_EQ(platformAt, QPoint(570, 478));
+}
+
+// Notes the first time the window is shown and then ends the run.
+class CloseWhenShown : public QObject {
+public:
+    explicit CloseWhenShown(TForm& form) : form_(form) { form.Surface()->installEventFilter(this); }
+    bool shown = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show && !shown) {
+            shown = true;
+            QTimer::singleShot(0, [this] { form_.Close(); });
+        }
+        return false;
+    }
+
+private:
+    TForm& form_;
+};
+
+TEST_F(FormRunTest, AnExceptionInOnShowIsReportedAndTheShowGoesOn) {
+    form_->OnShow = [](TObject*) { throw std::logic_error("placement failed"); };
+    QString reported;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            reported = box->text();
+            box->close();
+        }
+    });
+    answer.start(10);
+    CloseWhenShown watcher(*form_);
+
+    EXPECT_EQ(Application->Run(), 0);
+
+    EXPECT_EQ(reported, QStringLiteral("placement failed."));
+    EXPECT_TRUE(watcher.shown);
+}
+
+TEST_F(FormRunTest, MinimizeKeepsPlaceSizeTextsAndFocusFieldAndRestoreGivesThemBack) {
+    int shows = 0;
+    form_->OnShow = [&](TObject*) { ++shows; };
+
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        form_->first->setText("123");
+        form_->second->setText("7B");
+        form_->second->setFocus();
+        const QRect geometry = Window()->geometry();
+
+        Application->Minimize();
+        EXPECT_TRUE(Window()->isMinimized());
+
+        // Already minimized: this second request must not take the focus field anew.
+        form_->first->setFocus();
+        Application->Minimize();
+        EXPECT_TRUE(Window()->isMinimized());
+
+        Application->Restore();
+        EXPECT_FALSE(Window()->isMinimized());
+        ASSERT_TRUE(WaitActive());
+        EXPECT_EQ(QApplication::focusWidget(), form_->second);
+        EXPECT_EQ(Window()->geometry(), geometry);
+        EXPECT_EQ(form_->first->text(), QStringLiteral("123"));
+        EXPECT_EQ(form_->second->text(), QStringLiteral("7B"));
+    });
+
+    EXPECT_EQ(shows, 1);
+}
+
+TEST_F(FormRunTest, RestoreWhenNotMinimizedDoesNothing) {
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        form_->second->setFocus();
+        Application->Minimize();
+        Application->Restore();
+        ASSERT_TRUE(WaitActive());
+
+        form_->first->setFocus();
+        Application->Restore();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), form_->first);
+    });
+}
+
+// The window manager iconifies and de-iconifies the window itself (taskbar, shortcuts).
+TEST_F(FormRunTest, WindowManagerIconifyTakesTheMinimizePath) {
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        form_->second->setFocus();
+
+        Window()->setWindowState(Qt::WindowMinimized);
+        form_->first->setFocus();
+        Application->Minimize();
+
+        Application->Restore();
+        EXPECT_FALSE(Window()->isMinimized());
+        ASSERT_TRUE(WaitActive());
+        EXPECT_EQ(QApplication::focusWidget(), form_->second);
+    });
+}
+
+TEST_F(FormRunTest, WindowManagerDeiconifyIsARestore) {
+    int shows = 0;
+    form_->OnShow = [&](TObject*) { ++shows; };
+
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        form_->second->setFocus();
+        Application->Minimize();
+        form_->first->setFocus();
+
+        Window()->setWindowState(Qt::WindowNoState);
+        ASSERT_TRUE(WaitActive());
+        EXPECT_EQ(QApplication::focusWidget(), form_->second);
+
+        // The application knows it is no longer minimized: a new minimize acts.
+        Application->Minimize();
+        EXPECT_TRUE(Window()->isMinimized());
+    });
+
+    EXPECT_EQ(shows, 1);
+}
+
+} // namespace
