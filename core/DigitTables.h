@@ -21,6 +21,16 @@ inline constexpr std::array<int8_t, 256> kHexDigitValues = [] {
     return table;
 }();
 
+// "00" to "99" back to back, for writing two decimal digits per division.
+inline constexpr std::array<char, 200> kDecimalDigitPairs = [] {
+    std::array<char, 200> table{};
+    for (int i = 0; i < 100; ++i) {
+        table[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        table[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return table;
+}();
+
 inline int HexDigitValue(char c) {
     return kHexDigitValues[static_cast<unsigned char>(c)];
 }

@@ -3,6 +3,8 @@
 #include "DigitTables.h"
 #include "Exception.h"
 
+#include <cstring>
+
 namespace quorvel {
 namespace {
 
@@ -102,10 +104,18 @@ std::string FormatDecimal(int32_t value) {
     if (value < 0) {
         magnitude = ~magnitude + 1u;
     }
-    do {
-        *--first = static_cast<char>('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
+    // Two digits per division halve the chain of dependent multiplications.
+    while (magnitude >= 100) {
+        first -= 2;
+        std::memcpy(first, &kDecimalDigitPairs[2 * (magnitude % 100)], 2);
+        magnitude /= 100;
+    }
+    if (magnitude >= 10) {
+        first -= 2;
+        std::memcpy(first, &kDecimalDigitPairs[2 * magnitude], 2);
+    } else {
+        *--first = static_cast<char>('0' + magnitude);
+    }
     if (value < 0) {
         *--first = '-';
     }

@@ -7,15 +7,17 @@
 namespace quorvel {
 
 std::string ToBinaryText(int32_t value) {
-    const auto bits = static_cast<uint32_t>(value);
-    const int length = bits == 0 ? 1 : 32 - std::countl_zero(bits);
-    std::string text(static_cast<std::size_t>(length), '0');
-    for (int i = 0; i < length; ++i) {
-        if ((bits >> i) & 1u) {
-            text[static_cast<std::size_t>(length - 1 - i)] = '1';
-        }
-    }
-    return text;
+    // One character per bit, computed rather than chosen: a branch per bit mispredicts on
+    // irregular patterns.
+    char buffer[32];
+    char* const end = buffer + sizeof buffer;
+    char* first = end;
+    auto bits = static_cast<uint32_t>(value);
+    do {
+        *--first = static_cast<char>('0' + (bits & 1u));
+        bits >>= 1;
+    } while (bits != 0);
+    return std::string(first, end);
 }
 
 std::string ToHexText(int32_t value) {
