@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 
 namespace quorvel::skin {
@@ -12,6 +13,11 @@ struct Rgb {
     friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
     friend constexpr auto operator<=>(const Rgb&, const Rgb&) = default;
 };
+
+// Red, green or blue for channel 0, 1 or 2.
+constexpr int Channel(const Rgb& colour, int channel) {
+    return channel == 0 ? colour.r : channel == 1 ? colour.g : colour.b;
+}
 
 // Colour at weight/256 of the way from `from` to `to`.
 constexpr Rgb Blend(Rgb from, Rgb to, int weight) {

@@ -7,7 +7,10 @@
 #include "ValueNoise.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <string_view>
+#include <vector>
 
 namespace quorvel::skin {
 namespace {
@@ -58,9 +61,14 @@ constexpr std::array kPanelOctaves{NoiseOctave{37, 29, 42 * kFieldOne},
                                    NoiseOctave{17, 13, 22 * kFieldOne},
                                    NoiseOctave{8, 7, 10 * kFieldOne}};
 
-constexpr std::array kPanelColumns{Box{1, 0, 38, 0},   Box{39, 0, 38, 0},  Box{77, 0, 38, 0},
-                                   Box{115, 0, 38, 0}, Box{153, 0, 38, 0}, Box{191, 0, 37, 0}};
-constexpr std::array kPanelBands{Box{0, 20, 0, 25}, Box{0, 45, 0, 24}, Box{0, 69, 0, 25}};
+struct Span {
+    int start;
+    int size;
+};
+
+constexpr std::array kPanelColumns{Span{1, 38},   Span{39, 38},  Span{77, 38},
+                                   Span{115, 38}, Span{153, 38}, Span{191, 37}};
+constexpr std::array kPanelBands{Span{20, 25}, Span{45, 24}, Span{69, 25}};
 constexpr std::array<std::array<Rgb, 6>, 3> kPanelCellMeans{{
     {{{80, 70, 161}, {66, 57, 140}, {80, 69, 161}, {90, 79, 176}, {67, 58, 141}, {35, 28, 93}}},
     {{{60, 51, 131}, {112, 99, 207}, {121, 108, 219}, {49, 40, 114}, {48, 40, 113}, {56, 47, 124}}},
@@ -72,16 +80,12 @@ constexpr std::array kPanelPatches{
     ColourTarget{{1, 60, 10, 16}, {11, 6, 56}},      // dark, left edge
 };
 
-int Channel(const Rgb& c, int channel) {
-    return channel == 0 ? c.r : channel == 1 ? c.g : c.b;
-}
-
 std::vector<ColourTarget> PanelTargets() {
     std::vector<ColourTarget> targets;
     for (std::size_t band = 0; band < kPanelBands.size(); ++band) {
         for (std::size_t column = 0; column < kPanelColumns.size(); ++column) {
-            const Box cell{kPanelColumns[column].left, kPanelBands[band].top,
-                           kPanelColumns[column].width, kPanelBands[band].height};
+            const Box cell{kPanelColumns[column].start, kPanelBands[band].start,
+                           kPanelColumns[column].size, kPanelBands[band].size};
             targets.push_back({cell, kPanelCellMeans[band][column]});
         }
     }
