@@ -1,0 +1,210 @@
+#include "Form1Layout.h"
+#include "TApplication.h"
+#include "TScreen.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// One live main window per test, shown on the offscreen screen.
+class Form1Test : public testing::Test {
+protected:
+    void SetUp() override {
+        form = std::make_unique<TForm1>();
+        form->Surface()->window()->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Surface()->window()));
+        form->Surface()->window()->activateWindow();
+        QApplication::processEvents();
+    }
+
+    QWidget* Window() const { return form->Surface()->window(); }
+
+    QImage Rendered() const {
+        return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    QWidget* WidgetAt(int x, int y) const { return form->Surface()->childAt(x, y); }
+
+    std::unique_ptr<TForm1> form;
+};
+
+struct Box {
+    const char* name;
+    int left, top, width, height;
+};
+
+TEST_F(Form1Test, ControlsTakeTheirLayoutBoxes) {
+    // The picture's own size wins over its stored box; captions measure their text.
+    const Box boxes[] = {
+        {"Image1", 0, 0, 229, 95},  {"Label7", 210, 2, 13, 13}, {"Label8", 220, 2, 13, 13},
+        {"Edit1", 32, 24, 147, 21}, {"Edit2", 32, 48, 147, 21}, {"Edit3", 32, 72, 147, 21},
+    };
+    for (const Box& box : boxes) {
+        const TControl* control = form->FindControl(box.name);
+        ASSERT_NE(control, nullptr) << box.name;
+        EXPECT_EQ(control->Left(), box.left) << box.name;
+        EXPECT_EQ(control->Top(), box.top) << box.name;
+        EXPECT_EQ(control->Width(), box.width) << box.name;
+        EXPECT_EQ(control->Height(), box.height) << box.name;
+    }
+    EXPECT_EQ(Window()->width(), 230);
+    EXPECT_EQ(Window()->height(), 96);
+}
+
+TEST_F(Form1Test, CaptionsKeepTheirLeftEdgesAndPrefixesTheirRightEdges) {
+    EXPECT_EQ(form->Label1->Left(), 182);
+    EXPECT_EQ(form->Label2->Left(), 182);
+    EXPECT_EQ(form->Label3->Left(), 184);
+    EXPECT_EQ(form->Label5->Left() + form->Label5->Width(), 28);
+    EXPECT_EQ(form->Label6->Left() + form->Label6->Width(), 30);
+    for (const TLabel* label :
+         {form->Label1, form->Label2, form->Label3, form->Label5, form->Label6}) {
+        EXPECT_EQ(label->Height(), 13) << label->Name;
+        EXPECT_GT(label->Width(), 0) << label->Name;
+    }
+    EXPECT_EQ(form->Label1->Caption(), "Dec");
+    EXPECT_EQ(form->Label5->Caption(), "$");
+    EXPECT_EQ(form->Label6->Caption(), "%");
+}
+
+TEST_F(Form1Test, HotSpotsCarryTheirHints) {
+    EXPECT_EQ(form->Label7->Hint, "Get Down!");
+    EXPECT_TRUE(form->Label7->ShowHint);
+    EXPECT_EQ(form->Label8->Hint, "Close Quorvel");
+    EXPECT_TRUE(form->Label8->ShowHint);
+    EXPECT_FALSE(form->Label1->ShowHint);
+}
+
+TEST_F(Form1Test, FieldsHaveTheirLimitsAndSelectionRules) {
+    EXPECT_EQ(form->Edit1->MaxLength(), 6);
+    EXPECT_EQ(form->Edit2->MaxLength(), 0);
+    EXPECT_EQ(form->Edit3->MaxLength(), 0);
+    EXPECT_FALSE(form->Edit1->HideSelection());
+    EXPECT_TRUE(form->Edit2->HideSelection());
+    EXPECT_TRUE(form->Edit3->HideSelection());
+    for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) {
+        EXPECT_EQ(edit->Text(), "") << edit->Name;
+    }
+}
+
+struct HitCase {
+    int x, y;
+    const char* control; // nullptr: the bare window
+};
+
+TEST_F(Form1Test, MouseGoesToTheTopmostControlAtThePoint) {
+    const HitCase cases[] = {
+        {210, 2, "Label7"},  {219, 14, "Label7"}, {220, 2, "Label8"}, {222, 8, "Label8"},
+        {229, 14, "Label8"}, {209, 8, "Image1"},  {215, 1, "Image1"}, {215, 15, "Image1"},
+        {40, 30, "Edit1"},   {40, 50, "Edit2"},   {40, 80, "Edit3"},  {100, 5, "Image1"},
+        {229, 50, nullptr},  {100, 95, nullptr},
+    };
+    for (const HitCase& c : cases) {
+        QWidget* widget = WidgetAt(c.x, c.y);
+        // A line edit's inner parts belong to it.
+        while (widget != nullptr && TControl::FromWidget(widget) == nullptr) {
+            widget = widget->parentWidget();
+        }
+        const TControl* control = TControl::FromWidget(widget);
+        if (c.control == nullptr) {
+            EXPECT_EQ(control, nullptr) << c.x << "," << c.y;
+        } else {
+            ASSERT_NE(control, nullptr) << c.x << "," << c.y;
+            EXPECT_EQ(control->Name, c.control) << c.x << "," << c.y;
+        }
+    }
+}
+
+TEST_F(Form1Test, ControlsAreCreatedInLayoutOrder) {
+    const QObjectList& children = form->Surface()->children();
+    std::vector<std::string> names;
+    for (const QObject* child : children) {
+        if (const TControl* control = TControl::FromWidget(qobject_cast<const QWidget*>(child))) {
+            names.push_back(control->Name);
+        }
+    }
+    std::vector<std::string> expected;
+    for (const auto& settings : form1::kControls) {
+        expected.emplace_back(settings.Name);
+    }
+    EXPECT_EQ(names, expected);
+}
+
+TEST_F(Form1Test, SkinShowsThroughAtThePixelsTheLayoutFixes) {
+    const QImage image = Rendered();
+    ASSERT_EQ(image.size(), QSize(230, 96));
+    const QRgb black = qRgb(0, 0, 0);
+    const QRgb lavender = qRgb(169, 158, 251);
+    for (int y = 0; y < 96; ++y) {
+        EXPECT_EQ(image.pixel(229, y), black) << "column 229, row " << y;
+    }
+    for (int x = 0; x < 230; ++x) {
+        EXPECT_EQ(image.pixel(x, 95), black) << "row 95, column " << x;
+    }
+    for (int x = 0; x < 229; ++x) {
+        EXPECT_EQ(image.pixel(x, 17), black) << x;
+        EXPECT_EQ(image.pixel(x, 18), black) << x;
+        EXPECT_EQ(image.pixel(x, 19), lavender) << x;
+        EXPECT_EQ(image.pixel(x, 94), lavender) << x;
+    }
+    EXPECT_EQ(image.pixel(0, 50), lavender);
+    EXPECT_EQ(image.pixel(228, 50), lavender);
+    EXPECT_EQ(image.pixel(216, 7), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(216, 11), qRgb(255, 246, 0));
+}
+
+TEST_F(Form1Test, FieldsPaintTheirBackgroundColour) {
+    const QImage image = Rendered();
+    EXPECT_EQ(image.pixel(150, 34), qRgb(51, 85, 153));
+    EXPECT_EQ(image.pixel(150, 58), qRgb(51, 85, 153));
+    EXPECT_EQ(image.pixel(150, 82), qRgb(51, 85, 153));
+}
+
+TEST_F(Form1Test, DecimalFieldHasTheFocusFirst) {
+    EXPECT_TRUE(form->Edit1->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), "5");
+    EXPECT_EQ(form->Edit1->Text(), "5");
+    EXPECT_EQ(form->Edit2->Text(), "5");
+    EXPECT_EQ(form->Edit3->Text(), "101");
+}
+
+TEST_F(Form1Test, TypingConvertsThroughTheRealFields) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_TRUE(form->Edit2->Focused());
+    QTest::keyClicks(QApplication::focusWidget(), "1F");
+    EXPECT_EQ(form->Edit1->Text(), "31");
+    EXPECT_EQ(form->Edit2->Text(), "1F");
+    EXPECT_EQ(form->Edit3->Text(), "11111");
+    QTest::keyClicks(QApplication::focusWidget(), "G");
+    EXPECT_EQ(form->Edit2->Text(), "1F ");
+    EXPECT_EQ(form->Edit1->Text(), "0");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    EXPECT_EQ(form->Edit3->Text(), "10");
+    EXPECT_EQ(form->Edit1->Text(), "2");
+}
+
+TEST_F(Form1Test, DecimalSelectionStaysShownAfterTabButHexSelectionGoes) {
+    QTest::keyClicks(QApplication::focusWidget(), "42");
+    form->Edit1->SelectAll();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form->Edit1->SelLength(), 2);
+    EXPECT_EQ(form->Edit2->SelLength(), 2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(form->Edit2->SelLength(), 0);
+    EXPECT_TRUE(form->Edit3->Focused());
+}
+
+TEST_F(Form1Test, ShowPlacesTheWindowAtTheBottomRight) {
+    form->FormShow(form.get());
+    EXPECT_EQ(form->Left(), Screen->Width() - 230);
+    EXPECT_EQ(form->Top(), Screen->Height() - 122);
+}
+
+} // namespace
