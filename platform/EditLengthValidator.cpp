@@ -1,0 +1,32 @@
+#include "EditLengthValidator.h"
+
+#include "EditLimit.h"
+#include "EditText.h"
+
+EditLengthValidator::EditLengthValidator(QLineEdit& edit)
+    : QValidator(&edit), edit_(edit), accepted_(edit.text()) {
+    edit.setValidator(this);
+    // Connected before any change handler, so a handler's nested edits see the text in place.
+    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
+        accepted_ = text;
+        programWrite_ = false;
+    });
+}
+
+void EditLengthValidator::WriteByProgram(const QString& text) {
+    programWrite_ = true;
+    edit_.setText(text);
+    programWrite_ = false;
+}
+
+QValidator::State EditLengthValidator::validate(QString& input, int&) const {
+    // Undo and redo are not rolled back on refusal, so they must pass: they restore texts the
+    // field held since the program's last write (which clears the history), and redo repeats an
+    // edit the limit allowed. While an undone step waits to be redone, no new edit is being made:
+    // a new edit first discards the steps that could be redone.
+    if (programWrite_ || edit_.isRedoAvailable()) {
+        return Acceptable;
+    }
+    return UserEditAllowed(ToFieldText(accepted_), ToFieldText(input), maxLength_) ? Acceptable
+                                                                                   : Invalid;
+}

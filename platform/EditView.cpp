@@ -1,0 +1,175 @@
+#include "EditView.h"
+
+#include "EditFrame.h"
+#include "EditKeys.h"
+#include "EditText.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QList>
+#include <QPainter>
+
+namespace {
+
+bool TypesEnterOrEscape(const QKeyEvent& event) {
+    const std::u32string typed = TypedCharacters(event);
+    return typed == U"\r" || typed == U"\x1b";
+}
+
+} // namespace
+
+EditView::EditView()
+    : limit_(new EditLengthValidator(*this)), background_(palette().color(QPalette::Base)),
+      text_(palette().color(QPalette::Text)) {
+    setFrame(false);
+    setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
+    UpdatePalette();
+}
+
+void EditView::SetHideSelection(bool hideSelection) {
+    hideSelection_ = hideSelection;
+    UpdatePalette();
+}
+
+void EditView::SetColours(const QColor& background, const QColor& text) {
+    background_ = background;
+    text_ = text;
+    UpdatePalette();
+}
+
+void EditView::UpdatePalette() {
+    QPalette colours = QApplication::palette(this);
+    colours.setColor(QPalette::Base, background_);
+    colours.setColor(QPalette::Text, text_);
+    // Qt keeps the selection while the window is inactive; a field that hides its selection
+    // without the focus then draws it as plain text.
+    if (hideSelection_) {
+        colours.setColor(QPalette::Inactive, QPalette::Highlight, background_);
+        colours.setColor(QPalette::Inactive, QPalette::HighlightedText, text_);
+    }
+    setPalette(colours);
+}
+
+bool EditView::event(QEvent* event) {
+    // No shortcut may take Enter or Escape: the field types them.
+    if (event->type() == QEvent::ShortcutOverride &&
+        TypesEnterOrEscape(*static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    // QLineEdit deselects an unfocused line edit when its window is activated again; a field that
+    // shows its selection without the focus keeps it.
+    if (event->type() == QEvent::WindowActivate && !hideSelection_) {
+        return QWidget::event(event);
+    }
+    return QLineEdit::event(event);
+}
+
+void EditView::keyPressEvent(QKeyEvent* event) {
+    if (!PassKeyDown(*event)) {
+        event->accept();
+        return;
+    }
+    const std::u32string typed = TypedCharacters(*event);
+    if (typed.empty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    for (const char32_t character : typed) {
+        Type(PassKeyPress(character));
+    }
+    event->accept();
+}
+
+bool EditView::PassKeyDown(const QKeyEvent& event) {
+    WORD key = VirtualKeyOf(event);
+    if (key == 0) {
+        return true;
+    }
+    keyDown(key, ShiftStateOf(event));
+    return key != 0 && hasFocus() && isVisible() && !window()->isMinimized();
+}
+
+char EditView::PassKeyPress(char32_t character) {
+    char key = ToFieldChar(character);
+    keyPress(key);
+    return key;
+}
+
+void EditView::Type(char character) {
+    switch (character) {
+    case '\0':
+        return;
+    case '\b':
+        backspace();
+        return;
+    default:
+        insert(QString(QChar(static_cast<unsigned char>(character))));
+    }
+}
+
+void EditView::inputMethodEvent(QInputMethodEvent* event) {
+    if (event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString commit;
+    for (const uint character : event->commitString().toUcs4()) {
+        const char key = PassKeyPress(character);
+        if (key != '\0' && key != '\b') {
+            commit += QChar(static_cast<unsigned char>(key));
+        }
+    }
+    QInputMethodEvent typed(event->preeditString(), event->attributes());
+    typed.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&typed);
+    event->setAccepted(typed.isAccepted());
+}
+
+void EditView::focusInEvent(QFocusEvent* event) {
+    const bool firstFocus = !hadFocus_;
+    hadFocus_ = true;
+    QLineEdit::focusInEvent(event);
+    // Qt selects all on Tab only when nothing is selected; a kept selection must give way too.
+    // The first activation of the window counts as entering the field; a later one returns to
+    // the selection as it was.
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        selectAll();
+        break;
+    case Qt::ActiveWindowFocusReason:
+        if (firstFocus) {
+            selectAll();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void EditView::focusOutEvent(QFocusEvent* event) {
+    if (hideSelection_ || !hasSelectedText()) {
+        QLineEdit::focusOutEvent(event);
+        return;
+    }
+    // QLineEdit deselects when the focus moves to another control; put the selection back, with
+    // the caret at the end where it was.
+    const int start = selectionStart();
+    const int length = selectionLength();
+    const bool caretAtStart = cursorPosition() == start;
+    QLineEdit::focusOutEvent(event);
+    if (caretAtStart) {
+        setSelection(start + length, -length);
+    } else {
+        setSelection(start, length);
+    }
+}
+
+void EditView::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    PaintSunkenEdge(painter, rect());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "EditLengthValidator.h"
+#include "Types.h"
+
+#include <QLineEdit>
+#include <functional>
+
+// The line edit behind a TEdit. It turns Qt's key and input-method events into the key-down and
+// character hooks of an edit control under Windows, keeps a selection across focus changes when
+// asked to, and draws the classic sunken edge.
+//
+// A key press first goes to keyDown with its virtual-key code. If the hook sets the code to 0,
+// or takes the focus from the field (hides or minimizes its window, focuses another control),
+// the press ends there. Otherwise each character the key types goes to keyPress, and the field
+// inserts the character the hook leaves: Backspace (8) deletes as Backspace does, and the null
+// character inserts nothing. Keys that type nothing act as QLineEdit makes them act.
+//
+// An input method's commit is typed the same way: each committed character goes to keyPress, and
+// the characters the hook leaves are committed in one piece (a Backspace or null character left
+// by the hook is left out: a commit inserts, it does not delete).
+class EditView final : public QLineEdit {
+public:
+    EditView();
+
+    std::function<void(WORD& key, TShiftState shift)> keyDown;
+    std::function<void(char& key)> keyPress;
+
+    EditLengthValidator& Limit() { return *limit_; }
+
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool hideSelection);
+
+    void SetColours(const QColor& background, const QColor& text);
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool PassKeyDown(const QKeyEvent& event);
+    char PassKeyPress(char32_t character);
+    void Type(char character);
+    void UpdatePalette();
+
+    EditLengthValidator* limit_;
+    QColor background_;
+    QColor text_;
+    bool hideSelection_ = true;
+    bool hadFocus_ = false;
+};

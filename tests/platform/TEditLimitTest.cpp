@@ -1,0 +1,208 @@
+#include "EditFieldsTest.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QMimeData>
+
+using namespace edit_test;
+
+namespace {
+
+// Every way a user's edit can put text into a field, each ending at the caret of Edit1.
+enum class Path { Typing, ShiftInsert, CtrlV, ContextMenu, Drop, InputMethod };
+
+struct InsertPath {
+    const char* name;
+    Path path;
+};
+
+void PrintTo(const InsertPath& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const InsertPath kAllPaths[] = {
+    {"Typing", Path::Typing}, {"ShiftInsert", Path::ShiftInsert},
+    {"CtrlV", Path::CtrlV},   {"ContextMenuPaste", Path::ContextMenu},
+    {"Drop", Path::Drop},     {"InputMethodCommit", Path::InputMethod},
+};
+
+// The paths that bring several characters in one edit.
+const InsertPath kPastePaths[] = {
+    {"ShiftInsert", Path::ShiftInsert},       {"CtrlV", Path::CtrlV},
+    {"ContextMenuPaste", Path::ContextMenu},  {"Drop", Path::Drop},
+    {"InputMethodCommit", Path::InputMethod},
+};
+
+class LimitPathTest : public EditWindowTest, public testing::WithParamInterface<InsertPath> {
+protected:
+    TEdit& edit = fields.edit1;
+
+    void Start(const std::string& text) {
+        edit.SetText(text);
+        FocusAtEnd(edit);
+    }
+
+    void Insert(const QString& text) {
+        QWidget* widget = edit.Widget();
+        switch (GetParam().path) {
+        case Path::Typing:
+            Type(text.toStdString());
+            return;
+        case Path::ShiftInsert:
+            QGuiApplication::clipboard()->setText(text);
+            Press(Qt::Key_Insert, Qt::ShiftModifier);
+            return;
+        case Path::CtrlV:
+            QGuiApplication::clipboard()->setText(text);
+            Press(Qt::Key_V, Qt::ControlModifier);
+            return;
+        case Path::ContextMenu:
+            QGuiApplication::clipboard()->setText(text);
+            TriggerContextMenuEntry(edit, "&Paste");
+            return;
+        case Path::Drop: {
+            QMimeData data;
+            data.setText(text);
+            // Past the end of the text, so the drop lands at the end. The drop goes to the
+            // widget that accepted the drag's entry.
+            const QPointF point(widget->width() - 4, widget->height() / 2);
+            QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(widget, &enter);
+            QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(widget, &drop);
+            return;
+        }
+        case Path::InputMethod: {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(widget, &commit);
+            return;
+        }
+        }
+    }
+};
+
+TEST_P(LimitPathTest, ASeventhCharacterIsRefusedWithoutAChange) {
+    Start("123456");
+    ChangeCounter changes(edit);
+    Insert("7");
+    EXPECT_EQ(edit.Text(), "123456");
+    EXPECT_EQ(changes.Count(), 0);
+}
+
+TEST_P(LimitPathTest, ASixthCharacterIsTakenWithOneChange) {
+    Start("12345");
+    ChangeCounter changes(edit);
+    Insert("6");
+    EXPECT_EQ(edit.Text(), "123456");
+    EXPECT_EQ(changes.Count(), 1);
+}
+
+TEST_P(LimitPathTest, ProgramTextOverTheLimitCannotBeLengthened) {
+    Start("-2147483648");
+    ChangeCounter changes(edit);
+    Insert("1");
+    EXPECT_EQ(edit.Text(), "-2147483648");
+    EXPECT_EQ(changes.Count(), 0);
+}
+
+TEST_P(LimitPathTest, AFieldWithoutALimitTakesAnyLength) {
+    Start("1234567890");
+    edit.SetMaxLength(0);
+    Insert("12");
+    EXPECT_EQ(edit.Text(), "123456789012");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, LimitPathTest, testing::ValuesIn(kAllPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class PasteLimitTest : public LimitPathTest {};
+
+TEST_P(PasteLimitTest, APasteThatWouldNotFitIsRefusedWhole) {
+    Start("1234");
+    ChangeCounter changes(edit);
+    Insert("567");
+    EXPECT_EQ(edit.Text(), "1234");
+    EXPECT_EQ(changes.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, PasteLimitTest, testing::ValuesIn(kPastePaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A drop lands at the drop point and replaces no selection, so it has no row here.
+const InsertPath kSelectionReplacingPaths[] = {
+    {"Typing", Path::Typing},
+    {"ShiftInsert", Path::ShiftInsert},
+    {"CtrlV", Path::CtrlV},
+    {"ContextMenuPaste", Path::ContextMenu},
+    {"InputMethodCommit", Path::InputMethod},
+};
+
+class SelectionLimitTest : public LimitPathTest {};
+
+TEST_P(SelectionLimitTest, AnEditOverASelectionNeedsRoomOnlyForWhatIsLeft) {
+    Start("123456");
+    edit.SetSelStart(4);
+    edit.SetSelLength(2);
+    Insert("78");
+    EXPECT_EQ(edit.Text(), "123478");
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, SelectionLimitTest, testing::ValuesIn(kSelectionReplacingPaths),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Program text over the limit ---
+
+class ProgramTextTest : public EditWindowTest {
+protected:
+    TEdit& edit = fields.edit1;
+
+    void SetUp() override {
+        EditWindowTest::SetUp();
+        edit.SetText("-2147483648");
+        FocusAtEnd(edit);
+    }
+};
+
+TEST_F(ProgramTextTest, BackspaceAndDeleteStillShortenIt) {
+    ChangeCounter changes(edit);
+    Press(Qt::Key_Backspace);
+    EXPECT_EQ(edit.Text(), "-214748364");
+    Press(Qt::Key_Home);
+    Press(Qt::Key_Delete);
+    EXPECT_EQ(edit.Text(), "214748364");
+    EXPECT_EQ(changes.Count(), 2);
+}
+
+TEST_F(ProgramTextTest, RefusalsKeepRollingBackAfterItAndTypingResumesBelowTheLimit) {
+    Type("1");
+    Press(Qt::Key_Backspace);
+    Type("2");
+    EXPECT_EQ(edit.Text(), "-214748364");
+    for (int i = 0; i < 5; ++i) {
+        Press(Qt::Key_Backspace);
+    }
+    Type("99");
+    EXPECT_EQ(edit.Text(), "-21479");
+}
+
+TEST_F(ProgramTextTest, UndoAndRedoRestoreItsStatesAndTheLimitStillHolds) {
+    Press(Qt::Key_Backspace);
+    ChangeCounter changes(edit);
+    TriggerContextMenuEntry(edit, "&Undo");
+    EXPECT_EQ(edit.Text(), "-2147483648");
+    TriggerContextMenuEntry(edit, "&Redo");
+    EXPECT_EQ(edit.Text(), "-214748364");
+    TriggerContextMenuEntry(edit, "&Undo");
+    EXPECT_EQ(edit.Text(), "-2147483648");
+    EXPECT_EQ(changes.Count(), 3);
+    FocusAtEnd(edit);
+    Type("5");
+    EXPECT_EQ(edit.Text(), "-2147483648");
+    EXPECT_EQ(changes.Count(), 3);
+}
+
+} // namespace
