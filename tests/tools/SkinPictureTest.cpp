@@ -236,6 +236,8 @@ struct RegionMean {
     bool groundOnly; // the title strip's bare ground only
 };
 
+void PrintTo(const RegionMean& region, std::ostream* os) { *os << region.name; }
+
 std::string RegionName(const ::testing::TestParamInfo<RegionMean>& info) {
     return info.param.name;
 }
