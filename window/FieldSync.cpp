@@ -20,25 +20,23 @@ void FieldSync::Edit1Change() {
 }
 
 void FieldSync::Edit2Change() {
-    if (!hex_.Focused()) {
-        return;
-    }
-    const std::string text = hex_.Text();
-    if (text.empty()) {
-        return;
-    }
-    decimal_.SetText(FormatDecimal(HexTextToValue(text)));
+    WriteDecimalFrom(hex_, HexTextToValue);
 }
 
 void FieldSync::Edit3Change() {
-    if (!binary_.Focused()) {
+    WriteDecimalFrom(binary_, BinaryTextToValue);
+}
+
+void FieldSync::WriteDecimalFrom(const Field& source, int32_t (*read)(std::string_view)) {
+    // Only the field the user is editing converts; this is what ends every cascade.
+    if (!source.Focused()) {
         return;
     }
-    const std::string text = binary_.Text();
+    const std::string text = source.Text();
     if (text.empty()) {
         return;
     }
-    decimal_.SetText(FormatDecimal(BinaryTextToValue(text)));
+    decimal_.SetText(FormatDecimal(read(text)));
 }
 
 } // namespace quorvel

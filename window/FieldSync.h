@@ -2,6 +2,9 @@
 
 #include "Field.h"
 
+#include <cstdint>
+#include <string_view>
+
 namespace quorvel {
 
 // Keeps the decimal, hex and binary fields showing one value. The decimal field is the hub:
@@ -17,6 +20,8 @@ public:
     void Edit3Change();
 
 private:
+    void WriteDecimalFrom(const Field& source, int32_t (*read)(std::string_view));
+
     Field& decimal_;
     Field& hex_;
     Field& binary_;

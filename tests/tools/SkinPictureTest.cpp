@@ -236,7 +236,9 @@ struct RegionMean {
     bool groundOnly; // the title strip's bare ground only
 };
 
-void PrintTo(const RegionMean& region, std::ostream* os) { *os << region.name; }
+void PrintTo(const RegionMean& region, std::ostream* os) {
+    *os << region.name;
+}
 
 std::string RegionName(const ::testing::TestParamInfo<RegionMean>& info) {
     return info.param.name;
