@@ -1,6 +1,7 @@
 # The application object, the screen, forms, hints and the default error box.
 add_library(quorvel_platform_application STATIC
     ApplicationTitle.cpp
+    CaretBlink.cpp
     ErrorBox.cpp
     Hints.cpp
     SignalClose.cpp

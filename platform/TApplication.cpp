@@ -1,6 +1,7 @@
 #include "TApplication.h"
 
 #include "ApplicationTitle.h"
+#include "CaretBlink.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
 #include "Exception.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QIcon>
 #include <algorithm>
 
@@ -32,6 +34,8 @@ int& PreferXcbUnderX11(int& argc) {
 TApplication::TApplication(int& argc, char** argv)
     : argc_(PreferXcbUnderX11(argc)), qt_(std::make_unique<QApplication>(argc_, argv)),
       screen_(std::make_unique<TScreen>()) {
+    // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
+    QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     Application = this;
     Screen = screen_.get();
     title_ = TitleFromExecutableName(
@@ -45,12 +49,14 @@ TApplication::TApplication(int& argc, char** argv)
     hints_ = std::make_unique<HintManager>([this] {
         return HintSettings{ShowHint, HintPause, HintShortPause, HintHidePause, HintColor};
     });
+    caretBlink_ = std::make_unique<CaretBlinkLimit>();
     signalClose_ = std::make_unique<SignalClose>([this] { CloseOnRequest(); });
 }
 
 TApplication::~TApplication() {
     DestroyForms();
     signalClose_.reset();
+    caretBlink_.reset();
     hints_.reset();
     SetExceptionHandler(nullptr);
     Screen = nullptr;

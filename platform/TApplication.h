@@ -10,12 +10,13 @@
 #include <type_traits>
 #include <vector>
 
+class CaretBlinkLimit;
 class HintManager;
 class SignalClose;
 class TScreen;
 
-// The one application object of a run: owns the QApplication, the screen object, the forms and
-// the hint manager, runs the event loop and is the default error handler.
+// The one application object of a run: owns the QApplication, the screen object, the forms, the
+// hint manager and the caret blink limit, runs the event loop and is the default error handler.
 class TApplication : public TObject {
 public:
     // argc must outlive the application: QApplication keeps a reference to it.
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<TScreen> screen_;
     std::unique_ptr<HintManager> hints_;
+    std::unique_ptr<CaretBlinkLimit> caretBlink_;
     std::unique_ptr<SignalClose> signalClose_;
     std::string title_;
     std::vector<TForm*> forms_;

@@ -12,3 +12,9 @@ add_executable(application_tests
 )
 target_link_libraries(application_tests PRIVATE quorvel_application_test_main)
 gtest_discover_tests(application_tests DISCOVERY_MODE PRE_TEST)
+
+# The caret blink limit on a plain QApplication: the application object would bring a limiter of
+# its own that answers the same inputs.
+add_executable(caret_blink_tests CaretBlinkTest.cpp)
+target_link_libraries(caret_blink_tests PRIVATE quorvel_platform_application quorvel_qt_test_main)
+gtest_discover_tests(caret_blink_tests DISCOVERY_MODE PRE_TEST)
