@@ -14,22 +14,29 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "No display found: running quorvel on a virtual X server instead."
-display=:$(( ($$ % 400) + 100 ))
 shot="$PWD/quorvel-screenshot.png"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fifo"' EXIT
+read -r number <"$fifo"
+export DISPLAY=":$number"
 openbox >/dev/null 2>&1 &
 "$program" &
 app=$!
-xdotool search --sync --onlyvisible --pid "$app" >/dev/null
+window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1 || true)
+if [ -z "$window" ]; then
+    echo "quorvel did not show its window on the virtual X server." >&2
+    exit 1
+fi
 sleep 0.3
 echo "Typing 255 into the decimal field..."
 xdotool type --delay 80 255
 sleep 0.3
-import -window root -crop 230x96+794+646 "$shot"
+geometry=$(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print "230x96+" x "+" y}')
+import -window root -crop "$geometry" "$shot"
 echo "Screenshot of the window: $shot"
 kill -TERM "$app"
 wait "$app" || true
