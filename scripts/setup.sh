@@ -6,7 +6,8 @@ set -eu
 packages="g++ cmake ninja-build pkg-config clang-format
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-xvfb xauth openbox xdotool xclip x11-utils imagemagick"
+xvfb xauth openbox xdotool xclip x11-utils imagemagick
+desktop-file-utils appstream lintian dpkg-dev"
 
 missing=""
 for p in $packages; do
