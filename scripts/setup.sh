@@ -3,7 +3,7 @@
 # Does nothing when all of them are present already.
 set -eu
 
-packages="g++ cmake ninja-build pkg-config clang-format
+packages="g++ cmake ninja-build pkg-config clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 xvfb xauth openbox xdotool xclip x11-utils imagemagick
