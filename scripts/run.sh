@@ -23,6 +23,11 @@ trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r number <"$fifo"
 export DISPLAY=":$number"
 openbox >/dev/null 2>&1 &
+# A window mapped while the window manager is still starting can be lost: wait for it.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+done
 "$program" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1 || true)
