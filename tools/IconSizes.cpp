@@ -1,0 +1,55 @@
+#include "IconSizes.h"
+
+#include "IconPicture.h"
+#include "SmallIcon.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace quorvel::skin {
+
+RgbaImage ToRgba(const IconImage& icon) {
+    RgbaImage image(kIconSize, kIconSize);
+    for (int y = 0; y < kIconSize; ++y) {
+        for (int x = 0; x < kIconSize; ++x) {
+            image.At(x, y) = icon.IsTransparent(x, y)
+                                 ? Rgba{{0, 0, 0}, 0}
+                                 : Rgba{kStandardPalette16[icon.At(x, y)], 255};
+        }
+    }
+    return image;
+}
+
+RgbaImage ScaleByWhole(const RgbaImage& image, int factor) {
+    if (factor < 1) {
+        throw std::invalid_argument("a scale factor must be at least 1");
+    }
+    RgbaImage scaled(image.width * factor, image.height * factor);
+    for (int y = 0; y < scaled.height; ++y) {
+        for (int x = 0; x < scaled.width; ++x) {
+            scaled.At(x, y) = image.At(x / factor, y / factor);
+        }
+    }
+    return scaled;
+}
+
+RgbaImage IconAtSize(int size) {
+    switch (size) {
+    case 16:
+    case 22:
+    case 24:
+        return DrawSmallIcon(size);
+    case 32:
+        return ToRgba(DrawIcon());
+    case 48:
+        return ScaleByWhole(DrawSmallIcon(24), 2);
+    case 64:
+        return ScaleByWhole(ToRgba(DrawIcon()), 2);
+    case 128:
+        return ScaleByWhole(ToRgba(DrawIcon()), 4);
+    default:
+        throw std::invalid_argument("the icon is not made at " + std::to_string(size) + " pixels");
+    }
+}
+
+} // namespace quorvel::skin
