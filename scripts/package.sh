@@ -1,0 +1,28 @@
+#!/bin/sh
+# Builds the Debian package of quorvel in a Release build of its own, with Debian's
+# hardening flags, and writes it into the output folder (build-deb by default).
+# QUORVEL_PACKAGE_BUILD_DIR names the build folder (default: <output folder>/build).
+set -eu
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+out=${1:-build-deb}
+build=${QUORVEL_PACKAGE_BUILD_DIR:-$out/build}
+mkdir -p "$out"
+
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+ldflags=$(dpkg-buildflags --get LDFLAGS)
+
+# The Release flags add only NDEBUG, so the optimisation level is the one dpkg-buildflags gives.
+cmake -S . -B "$build" -G Ninja \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="$cxxflags" \
+    -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
+    -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
+    -DQUORVEL_BUILD_TESTS=OFF \
+    -DQUORVEL_BUILD_BENCH=OFF
+cmake --build "$build"
+cpack --config "$build/CPackConfig.cmake" -B "$out"
+deb=$(ls "$out"/quorvel_*.deb)
+echo "package: $deb"
