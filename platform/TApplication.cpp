@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <algorithm>
 
@@ -35,8 +34,6 @@ int& PreferXcbUnderX11(int& argc) {
 TApplication::TApplication(int& argc, char** argv)
     : argc_(PreferXcbUnderX11(argc)), qt_(std::make_unique<QApplication>(argc_, argv)),
       screen_(std::make_unique<TScreen>()) {
-    // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
-    QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     Application = this;
