@@ -39,9 +39,7 @@ sleep 0.3
 echo "Typing 255 into the decimal field..."
 xdotool type --delay 80 255
 sleep 0.3
-geometry=$(xwininfo -id "$window" |
-    awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print "230x96+" x "+" y}')
-import -window root -crop "$geometry" "$shot"
+import -window "$window" "$shot"
 echo "Screenshot of the window: $shot"
 kill -TERM "$app"
 wait "$app" || true
