@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -20,6 +22,21 @@ QColor SystemColour(TColor color) {
     }
 }
 
+// Asking the font database costs about a millisecond each time (fontconfig substitution and the
+// sorted family list); every control of a form asks for the same face, so ask once per name.
+QString FamilyFor(const std::string& name) {
+    static std::map<std::string, QString> chosen;
+    auto known = chosen.find(name);
+    if (known == chosen.end()) {
+        const QString wanted = QString::fromStdString(name);
+        known = chosen
+                    .emplace(name, QFontDatabase::hasFamily(wanted) ? wanted
+                                                                    : QStringLiteral("DejaVu Sans"))
+                    .first;
+    }
+    return known->second;
+}
+
 } // namespace
 
 QColor ToQColor(TColor color) {
@@ -31,8 +48,7 @@ QColor ToQColor(TColor color) {
 }
 
 QFont ToQFont(const TFont& font) {
-    const QString wanted = QString::fromStdString(font.Name);
-    QFont result(QFontDatabase::hasFamily(wanted) ? wanted : QStringLiteral("DejaVu Sans"));
+    QFont result(FamilyFor(font.Name));
     result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
     result.setStyleHint(QFont::SansSerif);
     return result;
