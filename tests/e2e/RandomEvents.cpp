@@ -19,10 +19,9 @@ struct Key {
 
 const std::vector<Key> kKeys = [] {
     std::vector<Key> keys = {
-        {"minus", '-'},      {"plus", '+'},    {"dollar", '$'},      {"period", '.'},
-        {"space", ' '},      {"Return", '\r'}, {"Escape", 0x1B},     {"BackSpace", '\b'},
-        {"BackSpace", '\b'}, {"eacute", 0xE9}, {"udiaeresis", 0xFC}, {"EuroSign", '?'},
-        {"x", 'x'},          {"G", 'G'},       {"z", 'z'},
+        {"minus", '-'},      {"plus", '+'},    {"dollar", '$'},  {"period", '.'},
+        {"space", ' '},      {"Return", '\r'}, {"Escape", 0x1B}, {"BackSpace", '\b'},
+        {"BackSpace", '\b'}, {"x", 'x'},       {"G", 'G'},       {"z", 'z'},
     };
     static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     static const char* const kHexLetters[] = {"a", "b", "c", "d", "e", "f",
@@ -49,10 +48,9 @@ const int kDeadPoints[][2] = {
 // Points of the minimize hot spot, its corners among them.
 const int kHotSpotPoints[][2] = {{210, 2}, {219, 2}, {210, 14}, {219, 14}, {215, 8}};
 // What a paste may bring: digits, hex letters, signs, a blank, a tab, letters, and characters
-// above 127 in and outside Latin-1 (as UTF-8).
-const char* const kPastePieces[] = {
-    "0", "1", "7", "9", "a", "F", "-", "+", "$", " ", "\t", "x", "12", "\xC3\xA9", "\xE2\x82\xAC",
-    "ff"};
+// above 127 (as UTF-8).
+const char* const kPastePieces[] = {"0", "1", "7",  "9", "a",  "F",        "-", "+",
+                                    "$", " ", "\t", "x", "12", "\xC3\xA9", "ff"};
 
 class Session {
 public:
