@@ -19,7 +19,7 @@ void EditLengthValidator::WriteByProgram(const QString& text) {
     programWrite_ = false;
 }
 
-QValidator::State EditLengthValidator::validate(QString& input, int&) const {
+QValidator::State EditLengthValidator::validate(QString& input, int& pos) const {
     // Undo and redo are not rolled back on refusal, so they must pass: they restore texts the
     // field held since the program's last write (which clears the history), and redo repeats an
     // edit the limit allowed. While an undone step waits to be redone, no new edit is being made:
@@ -27,6 +27,16 @@ QValidator::State EditLengthValidator::validate(QString& input, int&) const {
     if (programWrite_ || edit_.isRedoAvailable()) {
         return Acceptable;
     }
-    return UserEditAllowed(ToFieldText(accepted_), ToFieldText(input), maxLength_) ? Acceptable
-                                                                                   : Invalid;
+    const std::string after = ToFieldText(input);
+    if (!UserEditAllowed(ToFieldText(accepted_), after, maxLength_)) {
+        return Invalid;
+    }
+    // The field holds 8-bit text: a character from outside Latin-1 is shown as the '?' that the
+    // program reads, so what the user sees is what is converted.
+    const QString held = FromFieldText(after);
+    if (held != input) {
+        pos = static_cast<int>(ToFieldText(QStringView(input).left(pos)).size());
+        input = held;
+    }
+    return Acceptable;
 }

@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QList>
 #include <QPainter>
+#include <limits>
 
 namespace {
 
@@ -22,6 +23,9 @@ bool TypesEnterOrEscape(const QKeyEvent& event) {
 EditView::EditView()
     : limit_(new EditLengthValidator(*this)), background_(palette().color(QPalette::Base)),
       text_(palette().color(QPalette::Text)) {
+    // The one limit on user edits is the length validator's; QLineEdit's own would cut a long
+    // paste to 32767 characters, and a cut number is another number.
+    setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
     UpdatePalette();

@@ -48,9 +48,10 @@ const int kDeadPoints[][2] = {
 // Points of the minimize hot spot, its corners among them.
 const int kHotSpotPoints[][2] = {{210, 2}, {219, 2}, {210, 14}, {219, 14}, {215, 8}};
 // What a paste may bring: digits, hex letters, signs, a blank, a tab, letters, and characters
-// above 127 (as UTF-8).
-const char* const kPastePieces[] = {"0", "1", "7",  "9", "a",  "F",        "-", "+",
-                                    "$", " ", "\t", "x", "12", "\xC3\xA9", "ff"};
+// above 127 in and outside Latin-1 (as UTF-8).
+const char* const kPastePieces[] = {
+    "0", "1", "7", "9", "a", "F", "-", "+", "$", " ", "\t", "x", "12", "\xC3\xA9", "\xE2\x82\xAC",
+    "ff"};
 
 class Session {
 public:

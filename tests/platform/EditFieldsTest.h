@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -16,6 +18,11 @@ namespace edit_test {
 
 // Three fields on a shown, active top-level window, set up as the converter's window has them:
 // Edit1 limited to 6 characters and keeping its selection, Edit2 and Edit3 unlimited.
+// The line edit a field is drawn with.
+inline QLineEdit& LineEdit(TEdit& edit) {
+    return *static_cast<QLineEdit*>(edit.Widget());
+}
+
 struct ThreeFields {
     QWidget window;
     TEdit edit1{&window};

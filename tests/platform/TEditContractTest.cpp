@@ -8,10 +8,6 @@ using namespace edit_test;
 
 namespace {
 
-QLineEdit& LineEdit(TEdit& edit) {
-    return *static_cast<QLineEdit*>(edit.Widget());
-}
-
 // --- Writes ---
 
 TEST(TEditWriteTest, AnUnchangedWriteRaisesNothingAndKeepsTheCaret) {

@@ -129,6 +129,20 @@ TEST_P(PasteLimitTest, APasteThatWouldNotFitIsRefusedWhole) {
     EXPECT_EQ(changes.Count(), 0);
 }
 
+TEST_P(PasteLimitTest, ALongPasteIntoAFieldWithoutALimitIsNotCut) {
+    Start("1");
+    edit.SetMaxLength(0);
+    Insert(QString(40000, QChar(u'7')));
+    EXPECT_EQ(edit.Text(), "1" + std::string(40000, '7'));
+}
+
+TEST_P(PasteLimitTest, APastedCharacterOutsideLatin1ShowsAsTheQuestionMarkItReadsAs) {
+    Start("1");
+    Insert(QString::fromUtf8("\u20AC2\U0001F600"));
+    EXPECT_EQ(edit.Text(), "1?2?");
+    EXPECT_EQ(LineEdit(edit).text(), QString("1?2?"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, PasteLimitTest, testing::ValuesIn(kPastePaths),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -86,10 +86,10 @@ std::string AsFieldText(const QString& text) {
 
 // Qt's line edit keeps at most 32767 UTF-16 units of a paste and drops the rest; what the field
 // holds must be the paste's beginning, unchanged. Compared without printing a megabyte.
-void ExpectStartOf(const std::string& held, const std::string& pasted) {
-    EXPECT_FALSE(held.empty());
-    EXPECT_LE(held.size(), pasted.size());
-    EXPECT_TRUE(pasted.compare(0, held.size(), held) == 0);
+// The whole paste, as the field reads it; a cut paste would show another number.
+void ExpectWhole(const std::string& held, const std::string& pasted) {
+    EXPECT_TRUE(held == pasted) << "the field holds " << held.size() << " of the " << pasted.size()
+                                << " pasted characters";
 }
 
 // Answers every error box with OK and keeps the texts it showed.
@@ -195,28 +195,28 @@ TEST_P(HostilePasteTest, DecimalFieldTakesAPasteThatFitsAndNamesItInABoundedMess
     EXPECT_EQ(form->Edit3->Text(), "101");
 }
 
-TEST_P(HostilePasteTest, HexFieldTakesThePasteAndConvertsWhatItHoldsByItsRules) {
+TEST_P(HostilePasteTest, HexFieldTakesTheWholePasteAndConvertsItByItsRules) {
     const QString text = GetParam().make(kMebibyte);
     BoxAnswerer answerer;
     const qint64 elapsed = PasteOver(*form->Edit2, text);
     const std::string held = form->Edit2->Text();
     Report("hex", elapsed, held.size());
     EXPECT_LT(elapsed, kAnswerBoundMs);
-    ExpectStartOf(held, AsFieldText(text));
+    ExpectWhole(held, AsFieldText(text));
     const int32_t value = quorvel::HexTextToValue(held);
     EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
     EXPECT_EQ(form->Edit3->Text(), quorvel::ToBinaryText(value));
     EXPECT_TRUE(answerer.Texts().empty());
 }
 
-TEST_P(HostilePasteTest, BinaryFieldTakesThePasteAndConvertsWhatItHoldsByItsRules) {
+TEST_P(HostilePasteTest, BinaryFieldTakesTheWholePasteAndConvertsItByItsRules) {
     const QString text = GetParam().make(kMebibyte);
     BoxAnswerer answerer;
     const qint64 elapsed = PasteOver(*form->Edit3, text);
     const std::string held = form->Edit3->Text();
     Report("binary", elapsed, held.size());
     EXPECT_LT(elapsed, kAnswerBoundMs);
-    ExpectStartOf(held, AsFieldText(text));
+    ExpectWhole(held, AsFieldText(text));
     const int32_t value = quorvel::BinaryTextToValue(held);
     EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
     EXPECT_EQ(form->Edit2->Text(), quorvel::ToHexText(value));
