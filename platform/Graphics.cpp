@@ -51,5 +51,8 @@ QFont ToQFont(const TFont& font) {
     QFont result(FamilyFor(font.Name));
     result.setPixelSize(font.Height < 0 ? -font.Height : font.Height);
     result.setStyleHint(QFont::SansSerif);
+    // Field text is 8-bit and the face covers Latin-1: looking through other fonts for a glyph
+    // it lacks (a control character) would only cost time, a lot of it on a long paste.
+    result.setStyleStrategy(QFont::NoFontMerging);
     return result;
 }
