@@ -156,5 +156,7 @@ void TApplication::HandleException(std::exception_ptr error) {
 }
 
 void TApplication::ShowException(const std::exception& error) {
-    ShowErrorBox(title_, WithFullStop(error.what()));
+    // The message may hold a null byte (a pasted one); what() would end it there.
+    const auto* ours = dynamic_cast<const quorvel::Exception*>(&error);
+    ShowErrorBox(title_, WithFullStop(ours != nullptr ? ours->Message() : error.what()));
 }

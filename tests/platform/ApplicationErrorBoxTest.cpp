@@ -144,6 +144,14 @@ TEST_F(ErrorBoxTest, ShowsMarkupAndBytesAsTheyAre) {
               QStringLiteral("'<b>\u00E9</b>' is not a valid integer value."));
 }
 
+TEST_F(ErrorBoxTest, NullByteInTheMessageDoesNotEndIt) {
+    BoxAnswerer answerer;
+    const std::string text = std::string("'1") + '\0' + "2' is not a valid integer value";
+    Dispatch([&] { throw quorvel::EConvertError(text); });
+    ASSERT_EQ(answerer.Seen().count, 1);
+    EXPECT_EQ(answerer.Seen().text, QString::fromLatin1(text) + u'.');
+}
+
 TEST_F(ErrorBoxTest, ExceptionOfNoKnownClassStillShowsABox) {
     BoxAnswerer answerer;
     Dispatch([] { throw 42; });
