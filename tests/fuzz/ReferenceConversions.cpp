@@ -5,7 +5,10 @@
 namespace quorvel::reference {
 namespace {
 
-// Far beyond any limit, yet small enough that the digits fit an __int128 without overflow.
+// Wide enough that no accumulation below can overflow; a compiler extension, said as such.
+__extension__ using Wide = unsigned __int128;
+
+// Far beyond any limit, yet small enough that the digits fit a Wide without overflow.
 constexpr std::size_t kSignificantDigitCap = 30;
 
 bool IsDecimalDigit(char c) {
@@ -26,7 +29,7 @@ int HexDigit(char c) {
 }
 
 // The magnitude of a run of digits in the given base that spans the whole text, or nothing.
-std::optional<unsigned __int128> Magnitude(std::string_view digits, unsigned base) {
+std::optional<Wide> Magnitude(std::string_view digits, unsigned base) {
     if (digits.empty()) {
         return std::nullopt;
     }
@@ -39,9 +42,9 @@ std::optional<unsigned __int128> Magnitude(std::string_view digits, unsigned bas
     const std::size_t firstSignificant = std::min(digits.find_first_not_of('0'), digits.size());
     const std::string_view significant = digits.substr(firstSignificant);
     if (significant.size() > kSignificantDigitCap) {
-        return static_cast<unsigned __int128>(-1); // out of range for every caller
+        return static_cast<Wide>(-1); // out of range for every caller
     }
-    unsigned __int128 value = 0;
+    Wide value = 0;
     for (const char c : significant) {
         value = value * base + static_cast<unsigned>(HexDigit(c));
     }
@@ -73,7 +76,7 @@ std::optional<int32_t> ParseDecimal(std::string_view text) {
     if (!magnitude) {
         return std::nullopt;
     }
-    const unsigned __int128 limit = negative ? 2147483648u : 2147483647u;
+    const Wide limit = negative ? 2147483648u : 2147483647u;
     if (*magnitude > limit) {
         return std::nullopt;
     }
