@@ -20,4 +20,5 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 LSAN_OPTIONS=suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0
 export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 cmake --build "$asan" -j "$(nproc)"
-ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
+# The packaging checks validate files and a package, not our memory: one run of them is enough.
+ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -LE packaging
