@@ -2,25 +2,19 @@
 #include "BitmapFile.h"
 #include "IconFile.h"
 #include "IconPicture.h"
+#include "OutputFile.h"
 #include "SkinPicture.h"
 
 #include <cstdint>
 #include <exception>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
 namespace {
 
 bool WriteFile(const char* path, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "quorvel_make_assets: cannot write " << path << '\n';
-        return false;
-    }
-    return true;
+    return quorvel::skin::WriteOutputFile(
+        "quorvel_make_assets", path, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
 } // namespace

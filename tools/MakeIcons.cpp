@@ -3,11 +3,11 @@
 #include "IconPicture.h"
 #include "IconSizes.h"
 #include "IconSvg.h"
+#include "OutputFile.h"
 #include "PngFile.h"
 
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -17,15 +17,7 @@ namespace {
 constexpr std::string_view kIconName = "org.quorvel.Quorvel";
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), std::streamsize(bytes.size()));
-    out.close();
-    if (!out) {
-        std::cerr << "quorvel_make_icons: cannot write " << path.string() << '\n';
-        return false;
-    }
-    return true;
+    return quorvel::skin::WriteOutputFile("quorvel_make_icons", path, bytes);
 }
 
 std::filesystem::path AppsFolder(const std::filesystem::path& theme, const std::string& size) {
