@@ -3,12 +3,13 @@
 # Shift+Tab, pastes by the context menu and Shift+Insert, clicks, minimize and restore, error boxes
 # closed with OK) drives the program, and the same stream the window-less model. At every check the
 # three texts read back from the screen, and the number of error boxes seen, must equal the
-# model's. QUORVEL_SEED replays a run; QUORVEL_RANDOM_EVENTS sets its length.
+# model's. QUORVEL_SEED picks another stream or replays a failed one (the default keeps every run
+# of the suite alike); QUORVEL_RANDOM_EVENTS sets its length.
 . "$(dirname "$0")/lib.sh"
 events_tool=$2
 replay_tool=$3
 
-seed=${QUORVEL_SEED:-$(( $(date +%s) % 1000000 ))}
+seed=${QUORVEL_SEED:-902849}
 count=${QUORVEL_RANDOM_EVENTS:-400}
 echo "random session: seed $seed, $count events (replay with QUORVEL_SEED=$seed)"
 
