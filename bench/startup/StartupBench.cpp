@@ -81,13 +81,13 @@ int main(int argc, char** argv) {
     const int runs = std::max(1, std::atoi(argv[2]));
     std::vector<Program> programs;
     for (int i = 3; i < argc; ++i) {
-        const std::string spec = argv[i];
-        const auto equals = spec.find('=');
+        const std::string named = argv[i];
+        const auto equals = named.find('=');
         if (equals == std::string::npos) {
-            std::fprintf(stderr, "not NAME=PATH: %s\n", spec.c_str());
+            std::fprintf(stderr, "not NAME=PATH: %s\n", named.c_str());
             return 2;
         }
-        programs.push_back({spec.substr(0, equals), spec.substr(equals + 1), {}, {}, {}});
+        programs.push_back({named.substr(0, equals), named.substr(equals + 1), {}, {}, {}});
     }
 
     try {
