@@ -10,21 +10,16 @@ printf 12a | xclip -selection clipboard -i 2>/dev/null
 select_field decimal
 press shift+Insert
 
-box=""
-for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
-    [ -n "$box" ] && break
-    sleep 0.05
-done
+other_window() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
+}
+box=$(poll_for other_window)
 [ -n "$box" ] || fail "no error box appeared"
 expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"
 xdotool windowactivate --sync "$box" 2>/dev/null || true
 sleep 0.2
 press Return
-for _ in $(seq 100); do
-    xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
-    sleep 0.05
-done
+wait_gone "$box"
 
 expect_eq "decimal keeps the rejected text" "$(read_field decimal)" "12a"
 expect_eq "hex unchanged" "$(read_field hex)" "5"

@@ -114,6 +114,24 @@ press() {
     sleep 0.15
 }
 
+# Runs a command every 50 ms, for up to 5 s, until it prints something; prints that.
+poll_for() {
+    for _ in $(seq 100); do
+        found=$("$@")
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.05
+    done
+    return 0
+}
+
+# Waits up to 5 s for a window to be unmapped or gone.
+wait_gone() { # WINDOW
+    for _ in $(seq 100); do
+        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
+        sleep 0.05
+    done
+}
+
 # Waits for the program to end and sets exit_status to its status, or to "running".
 wait_exit() {
     exit_status=running

@@ -74,20 +74,12 @@ popup_menu() {
 }
 
 dismiss_box() {
-    box=""
-    for _ in $(seq 100); do
-        box=$(error_box)
-        [ -n "$box" ] && break
-        sleep 0.05
-    done
+    box=$(poll_for error_box)
     [ -n "$box" ] || session_fail "the model raised an error box that the program did not show"
     boxes_seen=$(( boxes_seen + 1 ))
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
-    for _ in $(seq 100); do
-        xwininfo -id "$box" 2>/dev/null | grep -q IsViewable || break
-        sleep 0.05
-    done
+    wait_gone "$box"
     wait_until_active
 }
 
@@ -100,18 +92,10 @@ paste_text() { # menu|shift-insert UTF8HEX
     # The context menu of the focused field; right-clicking it moves neither caret nor selection.
     field=$(focused_field)
     click_once_at 120 "$(field_y "$field")" 3
-    menu=""
-    for _ in $(seq 100); do
-        menu=$(popup_menu)
-        [ -n "$menu" ] && break
-        sleep 0.05
-    done
+    menu=$(poll_for popup_menu)
     [ -n "$menu" ] || session_fail "no context menu appeared"
     xdotool key p
-    for _ in $(seq 100); do
-        xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable || break
-        sleep 0.05
-    done
+    wait_gone "$menu"
 }
 
 # The field that the model says has the focus, from the replay of the stream so far.
