@@ -3,17 +3,22 @@
 #include "ApplicationTitle.h"
 #include "CaretBlink.h"
 #include "Dispatch.h"
+#include "DisplayCheck.h"
+#include "DisplayLoss.h"
 #include "ErrorBox.h"
 #include "Exception.h"
 #include "Hints.h"
 #include "SignalClose.h"
 #include "TScreen.h"
+#include "X11WindowHints.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 TApplication* Application = nullptr;
 
@@ -22,18 +27,38 @@ namespace {
 constexpr char kIconResource[] = ":/MAINICON.ico";
 
 // Qt on Wayland cannot place a top-level window; XWayland can.
-int& PreferXcbUnderX11(int& argc) {
+void PreferXcbUnderX11() {
     if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
-    return argc;
+}
+
+// An empty argument vector (execve allows one) still gives Qt a program name.
+char* ProgramPath(int argc, char** argv) {
+    static char fallback[] = "quorvel";
+    return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
+}
+
+// Before Qt starts: what Qt would abort on or crash in ends here with one line and status 1.
+int ArgumentCountForQt(int argc, char** argv) {
+    IgnoreBrokenPipes();
+    PreferXcbUnderX11();
+    const std::string problem = DisplayStartProblem(
+        QFileInfo(QString::fromLocal8Bit(ProgramPath(argc, argv))).fileName().toStdString());
+    if (!problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        std::exit(1);
+    }
+    return 1;
 }
 
 } // namespace
 
-TApplication::TApplication(int& argc, char** argv)
-    : argc_(PreferXcbUnderX11(argc)), qt_(std::make_unique<QApplication>(argc_, argv)),
-      screen_(std::make_unique<TScreen>()) {
+TApplication::TApplication(int argc, char** argv)
+    : qtArgc_(ArgumentCountForQt(argc, argv)), qtArgv_{ProgramPath(argc, argv), nullptr},
+      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())),
+      displayLoss_(std::make_unique<DisplayLoss>()),
+      emptyTitleNames_(std::make_unique<EmptyTitleNames>()), screen_(std::make_unique<TScreen>()) {
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     Application = this;
@@ -61,6 +86,7 @@ TApplication::~TApplication() {
     SetExceptionHandler(nullptr);
     Screen = nullptr;
     screen_.reset();
+    emptyTitleNames_.reset();
     Application = nullptr;
 }
 

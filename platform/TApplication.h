@@ -4,6 +4,7 @@
 #include "Types.h"
 
 #include <QApplication>
+#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 class CaretBlinkLimit;
+class DisplayLoss;
+class EmptyTitleNames;
 class HintManager;
 class SignalClose;
 class TScreen;
@@ -19,8 +22,10 @@ class TScreen;
 // hint manager and the caret blink limit, runs the event loop and is the default error handler.
 class TApplication : public TObject {
 public:
-    // argc must outlive the application: QApplication keeps a reference to it.
-    TApplication(int& argc, char** argv);
+    // The program reads no arguments, and Qt sees none either (-platform, -qwindowgeometry, -style
+    // and the like have no effect): QApplication gets argv[0] alone. Ends the process with one
+    // line on stderr and status 1 when there is no display to show the window on.
+    TApplication(int argc, char** argv);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -70,8 +75,12 @@ private:
     void Terminate();
     void DestroyForms();
 
-    int& argc_;
+    // QApplication keeps references to both.
+    int qtArgc_;
+    std::array<char*, 2> qtArgv_;
     std::unique_ptr<QApplication> qt_;
+    std::unique_ptr<DisplayLoss> displayLoss_;
+    std::unique_ptr<EmptyTitleNames> emptyTitleNames_;
     std::unique_ptr<TScreen> screen_;
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<CaretBlinkLimit> caretBlink_;

@@ -3,9 +3,12 @@
 #include "Dispatch.h"
 #include "Graphics.h"
 #include "TApplication.h"
+#include "X11WindowHints.h"
+#include "X11WindowWatch.h"
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QShowEvent>
 #include <QWindowStateChangeEvent>
 
 class FormWindow : public QWidget {
@@ -21,6 +24,12 @@ protected:
         }
     }
 
+    // Comes after the native window is created and before it is mapped.
+    void showEvent(QShowEvent* event) override {
+        QWidget::showEvent(event);
+        form_.NativeWindowShowing();
+    }
+
     // Nothing is asked: a close request from anywhere closes the form.
     void closeEvent(QCloseEvent* event) override {
         event->accept();
@@ -31,7 +40,10 @@ private:
     TForm& form_;
 };
 
-TForm::TForm() : window_(new FormWindow(*this)) {
+TForm::TForm()
+    : window_(new FormWindow(*this)),
+      x11Watch_(std::make_unique<X11WindowWatch>(X11WindowWatch::Handlers{
+          [this] { Close(); }, [this](bool iconic) { WindowManagerStateChanged(iconic); }})) {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->setAutoFillBackground(true);
     if (Application != nullptr) {
@@ -40,6 +52,7 @@ TForm::TForm() : window_(new FormWindow(*this)) {
 }
 
 TForm::~TForm() {
+    x11Watch_.reset();
     if (Application != nullptr) {
         Application->FormDestroyed(this);
     }
@@ -141,6 +154,22 @@ void TForm::WindowStateChanged(Qt::WindowStates previous) {
     if (isMinimized && !wasMinimized) {
         Application->Minimize();
     } else if (wasMinimized && !isMinimized) {
+        Application->Restore();
+    }
+}
+
+// The user can neither move nor resize the form; a window destroyed by another client closes it.
+void TForm::NativeWindowShowing() {
+    ForbidMoveAndResize(window_->windowHandle());
+    x11Watch_->Watch(*window_->windowHandle());
+}
+
+// A minimize asked for while no window manager ran was never carried out, yet Qt keeps the window
+// minimized in its books (and refuses the next request for the same state): once a window manager
+// shows the window as normal, the application is restored, so that minimize works again.
+void TForm::WindowManagerStateChanged(bool iconic) {
+    if (!iconic && window_->isMinimized() && Application != nullptr &&
+        Application->MainForm() == this) {
         Application->Restore();
     }
 }

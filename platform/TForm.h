@@ -4,9 +4,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <string>
 
 class FormWindow;
+class X11WindowWatch;
 
 // Base of the program's forms: a hidden, frameless, fixed-size top-level window with its own
 // taskbar entry. The window title is the application title; Caption is kept but never shown.
@@ -57,9 +59,12 @@ private:
     void Iconify();
     void Deiconify();
     void WindowStateChanged(Qt::WindowStates previous);
+    void NativeWindowShowing();
+    void WindowManagerStateChanged(bool iconic);
     void Closed();
 
     FormWindow* window_;
+    std::unique_ptr<X11WindowWatch> x11Watch_;
     std::string caption_;
     bool shownByApplication_ = false;
     QPointer<QWidget> focusBeforeIconify_;

@@ -6,11 +6,14 @@ add_executable(application_tests
     ApplicationTitleTest.cpp
     ApplicationErrorBoxTest.cpp
     ApplicationRunTest.cpp
+    ApplicationStartTest.cpp
     FormTest.cpp
     ScreenTest.cpp
     HintTest.cpp
 )
-target_link_libraries(application_tests PRIVATE quorvel_application_test_main)
+# The visual classes of the display check are the X server's.
+find_package(X11 REQUIRED)
+target_link_libraries(application_tests PRIVATE quorvel_application_test_main X11::xcb)
 gtest_discover_tests(application_tests DISCOVERY_MODE PRE_TEST)
 
 # The caret blink limit on a plain QApplication: the application object would bring a limiter of

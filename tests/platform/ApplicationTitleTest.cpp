@@ -30,6 +30,8 @@ const TitleCase kTitleCases[] = {
     {"DigitsAndSigns", "App_2-X.sh", "App_2-x"},
     {"Empty", "", ""},
     {"LeadingDot", ".hidden", ""},
+    {"TwoLeadingDots", "..x", ""},
+    {"DotAlone", ".", ""},
     {"TrailingDot", "TOOL.", "Tool"},
     {"SingleCharacter", "Q", "Q"},
     {"NonAsciiBytesKept", "\xC9T\xC9.exe", "\xC9t\xC9"},

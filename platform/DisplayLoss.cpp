@@ -1,0 +1,45 @@
+#include "DisplayLoss.h"
+
+#include "X11Connection.h"
+
+#include <QtGlobal>
+#include <atomic>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace {
+
+std::atomic<xcb_connection_t*> watchedConnection{nullptr};
+QtMessageHandler previousHandler = nullptr;
+
+void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    xcb_connection_t* connection = watchedConnection.load();
+    if (connection != nullptr && xcb_connection_has_error(connection) != 0) {
+        // Nothing is left to show or to save; static destructors would run under a live
+        // QApplication.
+        std::_Exit(0);
+    }
+    if (previousHandler != nullptr) {
+        previousHandler(type, context, message);
+    }
+}
+
+} // namespace
+
+DisplayLoss::DisplayLoss() {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    watchedConnection = connection;
+    previousHandler = qInstallMessageHandler(EndOnLostDisplay);
+}
+
+DisplayLoss::~DisplayLoss() {
+    if (watchedConnection.load() == nullptr) {
+        return;
+    }
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+    watchedConnection = nullptr;
+}

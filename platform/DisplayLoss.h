@@ -1,0 +1,14 @@
+#pragma once
+
+// Ends the process with status 0, and without a word, once the X connection has broken: on X11
+// that is how a session ends (log-off, the server stopped, the window's client killed). Qt's xcb
+// plugin would print a warning and call exit(1) from inside the event loop; its warning is the
+// first the program hears of it, so Qt's message handler is wrapped, and every message first looks
+// at the connection. Nothing off X11. One instance at a time.
+class DisplayLoss {
+public:
+    DisplayLoss();
+    ~DisplayLoss();
+    DisplayLoss(const DisplayLoss&) = delete;
+    DisplayLoss& operator=(const DisplayLoss&) = delete;
+};
