@@ -39,14 +39,21 @@ char* ProgramPath(int argc, char** argv) {
     return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
 }
 
-// Before Qt starts: what Qt would abort on or crash in ends here with one line and status 1.
-int ArgumentCountForQt(int argc, char** argv) {
-    IgnoreBrokenPipes();
-    PreferXcbUnderX11();
+// Prints why the window cannot be shown, if it cannot; true then.
+bool ReportDisplayProblem(int argc, char** argv) {
     const std::string problem = DisplayStartProblem(
         QFileInfo(QString::fromLocal8Bit(ProgramPath(argc, argv))).fileName().toStdString());
     if (!problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
+    }
+    return !problem.empty();
+}
+
+// Before Qt starts: what Qt would abort on or crash in ends here with one line and status 1.
+int ArgumentCountForQt(int argc, char** argv) {
+    IgnoreBrokenPipes();
+    PreferXcbUnderX11();
+    if (ReportDisplayProblem(argc, argv)) {
         std::exit(1);
     }
     return 1;

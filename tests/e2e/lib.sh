@@ -152,3 +152,26 @@ pixel_at() { # X Y
     import -window root -crop "1x1+$(( ${origin% *} + $1 ))+$(( ${origin#* } + $2 ))" -depth 8 txt:- |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
+
+# Starts Xvfb alone, with no window manager, on a free display of the given size and colour depth.
+start_bare_display() { # WIDTHxHEIGHT DEPTH
+    mkfifo "$work/bare-displayfd"
+    Xvfb -displayfd 3 -screen 0 "${1}x${2}" -nolisten tcp 3>"$work/bare-displayfd" \
+        >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    read -r number <"$work/bare-displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+    export DISPLAY=":$number"
+}
+
+# The program's output since the given line count of its log (see start_program).
+log_since() { # LINES
+    tail -n "+$(( $1 + 1 ))" "$work/app.log"
+}
+
+# Makes program a script that runs the real program with the given redirections or arguments;
+# exec keeps the process id, so the window is found by it as before.
+wrap_program() { # WORDS... (shell text after the program's path)
+    printf '#!/bin/sh\nexec "%s" %s\n' "$program" "$*" >"$work/wrapped-program"
+    chmod +x "$work/wrapped-program"
+    program=$work/wrapped-program
+}
