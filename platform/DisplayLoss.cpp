@@ -12,13 +12,16 @@ namespace {
 std::atomic<xcb_connection_t*> watchedConnection{nullptr};
 QtMessageHandler previousHandler = nullptr;
 
-void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+// Nothing is left to show or to save; static destructors would run under a live QApplication.
+void EndIfDisplayLost() {
     xcb_connection_t* connection = watchedConnection.load();
     if (connection != nullptr && xcb_connection_has_error(connection) != 0) {
-        // Nothing is left to show or to save; static destructors would run under a live
-        // QApplication.
         std::_Exit(0);
     }
+}
+
+void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    EndIfDisplayLost();
     if (previousHandler != nullptr) {
         previousHandler(type, context, message);
     }
@@ -33,6 +36,9 @@ DisplayLoss::DisplayLoss() {
     }
     watchedConnection = connection;
     previousHandler = qInstallMessageHandler(EndOnLostDisplay);
+    // Should the warning be switched off by logging rules, Qt's exit(1) still ends here.
+    static const bool endAtExitRegistered = std::atexit(EndIfDisplayLost) == 0;
+    static_cast<void>(endAtExitRegistered);
 }
 
 DisplayLoss::~DisplayLoss() {

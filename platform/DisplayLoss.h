@@ -4,7 +4,8 @@
 // that is how a session ends (log-off, the server stopped, the window's client killed). Qt's xcb
 // plugin would print a warning and call exit(1) from inside the event loop; its warning is the
 // first the program hears of it, so Qt's message handler is wrapped, and every message first looks
-// at the connection. Nothing off X11. One instance at a time.
+// at the connection; an exit handler does the same, for the exit without the warning. Nothing off
+// X11. One instance at a time.
 class DisplayLoss {
 public:
     DisplayLoss();
