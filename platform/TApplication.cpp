@@ -33,10 +33,11 @@ void PreferXcbUnderX11() {
     }
 }
 
-// An empty argument vector (execve allows one) still gives Qt a program name.
+// An empty argument vector (execve allows one; Linux then passes one empty string) still gives Qt
+// a program name.
 char* ProgramPath(int argc, char** argv) {
     static char fallback[] = "quorvel";
-    return argc > 0 && argv[0] != nullptr ? argv[0] : fallback;
+    return argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' ? argv[0] : fallback;
 }
 
 // Prints why the window cannot be shown, if it cannot; true then.
