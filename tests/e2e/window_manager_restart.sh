@@ -16,6 +16,12 @@ wm_pid=""
 xdotool windowfocus "$window"
 sleep 0.3
 press Control_L
+# The minimize was asked for (Qt marks the window iconic in its hints), and nobody carried it out.
+for _ in $(seq 100); do
+    xprop -id "$window" WM_HINTS | grep -q "Iconic" && break
+    sleep 0.1
+done
+xprop -id "$window" WM_HINTS | grep -q "Iconic" || fail "Ctrl asked for no minimize: $(xprop -id "$window" WM_HINTS)"
 expect_eq "map state after Ctrl without a window manager" "$(map_state)" "IsViewable"
 
 openbox >"$work/openbox-again.log" 2>&1 &
