@@ -77,13 +77,21 @@ void EditView::keyPressEvent(QKeyEvent* event) {
     }
     const std::u32string typed = TypedCharacters(*event);
     if (typed.empty()) {
-        QLineEdit::keyPressEvent(event);
+        ActOnCommandKey(*event);
         return;
     }
     for (const char32_t character : typed) {
         Type(PassKeyPress(character));
     }
     event->accept();
+}
+
+// A key that types nothing here reaches the line edit without its text, so that it may move the
+// caret or delete but never inserts past the character hook.
+void EditView::ActOnCommandKey(QKeyEvent& event) {
+    QKeyEvent command = WithoutText(event);
+    QLineEdit::keyPressEvent(&command);
+    event.setAccepted(command.isAccepted());
 }
 
 bool EditView::PassKeyDown(const QKeyEvent& event) {

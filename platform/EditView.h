@@ -44,6 +44,7 @@ protected:
 
 private:
     bool PassKeyDown(const QKeyEvent& event);
+    void ActOnCommandKey(QKeyEvent& event);
     char PassKeyPress(char32_t character);
     void Type(char character);
     void UpdatePalette();
