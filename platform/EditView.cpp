@@ -9,9 +9,28 @@
 #include <QInputMethodEvent>
 #include <QList>
 #include <QPainter>
+#include <QProxyStyle>
 #include <limits>
 
 namespace {
+
+// QLineEdit shows its caret beside a selection whenever the style asks for a caret over selected
+// text, focused or not, so a field that keeps its selection after the focus has moved on would
+// keep a caret too. Only the focused field has one.
+class CaretWithFocusOnlyStyle final : public QProxyStyle {
+public:
+    explicit CaretWithFocusOnlyStyle(QWidget& field) : QProxyStyle(QApplication::style()->name()) {
+        setParent(&field);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_BlinkCursorWhenTextSelected && widget != nullptr && !widget->hasFocus()) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 bool TypesEnterOrEscape(const QKeyEvent& event) {
     const std::u32string typed = TypedCharacters(event);
@@ -28,6 +47,7 @@ EditView::EditView()
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
+    setStyle(new CaretWithFocusOnlyStyle(*this));
     UpdatePalette();
 }
 
