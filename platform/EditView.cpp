@@ -48,6 +48,10 @@ EditView::EditView()
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
     setStyle(new CaretWithFocusOnlyStyle(*this));
+    // The platform's edit control takes no drops. QLineEdit turns drops on for itself and would
+    // take any text past the filters and the limit; Qt hands drag events only to a widget that
+    // accepts drops, so the source is told the drop was ignored.
+    setAcceptDrops(false);
     UpdatePalette();
 }
 
