@@ -185,3 +185,9 @@ std::u32string TypedCharacters(const QKeyEvent& event) {
                                        [](uint character) { return QChar::isPrint(character); });
     return printable ? std::u32string(characters.begin(), characters.end()) : std::u32string();
 }
+
+QKeyEvent WithoutText(const QKeyEvent& event) {
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(), QString(),
+                     event.isAutoRepeat(), static_cast<quint16>(event.count()), event.device());
+}

@@ -76,3 +76,8 @@ TShiftState ShiftStateOf(const QKeyEvent& event);
 // or Meta are the field's commands and type nothing, except Ctrl+Alt, which is AltGr on some
 // keyboards. Empty for keys that type nothing (arrows, Delete, function keys).
 std::u32string TypedCharacters(const QKeyEvent& event);
+
+// The same key press without its text: what the line edit may still act on as a command (a caret
+// move, Backspace, Delete), with nothing it could insert. QLineEdit inserts the text of Alt and
+// Meta chords by itself.
+QKeyEvent WithoutText(const QKeyEvent& event);

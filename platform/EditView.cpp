@@ -9,9 +9,28 @@
 #include <QInputMethodEvent>
 #include <QList>
 #include <QPainter>
+#include <QProxyStyle>
 #include <limits>
 
 namespace {
+
+// QLineEdit shows its caret beside a selection whenever the style asks for a caret over selected
+// text, focused or not, so a field that keeps its selection after the focus has moved on would
+// keep a caret too. Only the focused field has one.
+class CaretWithFocusOnlyStyle final : public QProxyStyle {
+public:
+    explicit CaretWithFocusOnlyStyle(QWidget& field) : QProxyStyle(QApplication::style()->name()) {
+        setParent(&field);
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_BlinkCursorWhenTextSelected && widget != nullptr && !widget->hasFocus()) {
+            return 0;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 bool TypesEnterOrEscape(const QKeyEvent& event) {
     const std::u32string typed = TypedCharacters(event);
@@ -28,6 +47,11 @@ EditView::EditView()
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
+    setStyle(new CaretWithFocusOnlyStyle(*this));
+    // The platform's edit control takes no drops. QLineEdit turns drops on for itself and would
+    // take any text past the filters and the limit; Qt hands drag events only to a widget that
+    // accepts drops, so the source is told the drop was ignored.
+    setAcceptDrops(false);
     UpdatePalette();
 }
 
@@ -77,13 +101,21 @@ void EditView::keyPressEvent(QKeyEvent* event) {
     }
     const std::u32string typed = TypedCharacters(*event);
     if (typed.empty()) {
-        QLineEdit::keyPressEvent(event);
+        ActOnCommandKey(*event);
         return;
     }
     for (const char32_t character : typed) {
         Type(PassKeyPress(character));
     }
     event->accept();
+}
+
+// A key that types nothing here reaches the line edit without its text, so that it may move the
+// caret or delete but never inserts past the character hook.
+void EditView::ActOnCommandKey(QKeyEvent& event) {
+    QKeyEvent command = WithoutText(event);
+    QLineEdit::keyPressEvent(&command);
+    event.setAccepted(command.isAccepted());
 }
 
 bool EditView::PassKeyDown(const QKeyEvent& event) {

@@ -8,14 +8,15 @@
 
 // The line edit behind a TEdit. It turns Qt's key and input-method events into the key-down and
 // character hooks of an edit control under Windows, keeps a selection across focus changes when
-// asked to, and draws the classic sunken edge.
+// asked to, and draws the classic sunken edge. Only the focused field draws a caret, and no
+// field takes a drop.
 //
 // A key press first goes to keyDown with its virtual-key code. If the hook sets the code to 0,
 // or takes the focus from the field (hides or minimizes its window, focuses another control),
 // the press ends there; any other code it leaves changes nothing. Otherwise each character the key
 // types goes to keyPress, and the field inserts the character the hook leaves: Backspace (8)
 // deletes as Backspace does, and the null character inserts nothing. Keys that type nothing act as
-// QLineEdit makes them act.
+// QLineEdit makes them act, without the text they carry: an Alt or Meta chord inserts nothing.
 //
 // An input method's commit is typed the same way: each committed character goes to keyPress, and
 // the characters the hook leaves are committed in one piece (a Backspace or null character left
@@ -44,6 +45,7 @@ protected:
 
 private:
     bool PassKeyDown(const QKeyEvent& event);
+    void ActOnCommandKey(QKeyEvent& event);
     char PassKeyPress(char32_t character);
     void Type(char character);
     void UpdatePalette();

@@ -7,7 +7,8 @@ packages="g++ cmake ninja-build pkg-config clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core
 xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
-desktop-file-utils appstream lintian dpkg-dev"
+desktop-file-utils appstream lintian dpkg-dev
+x11-xkb-utils python3-pyatspi at-spi2-core dbus-daemon dbus-bin"
 
 missing=""
 for p in $packages; do

@@ -1,6 +1,7 @@
 #include "FieldModel.h"
 
 #include "EditLimit.h"
+#include "Exception.h"
 #include "FieldSync.h"
 #include "KeyFilters.h"
 
@@ -134,6 +135,9 @@ FormModel::FormModel()
 void FormModel::Report(const std::function<void()>& handler) {
     try {
         handler();
+    } catch (const Exception& e) {
+        // The whole message, as the error box shows it: what() ends at a null byte (a pasted one).
+        errors_.push_back(e.Message());
     } catch (const std::exception& e) {
         errors_.emplace_back(e.what());
     }

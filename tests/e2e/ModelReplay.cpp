@@ -1,7 +1,8 @@
 // Replays a random session's event stream (standard input, one event a line) on the window-less
 // model and prints, for each check, the three fields' texts as the X selection would carry them
 // (UTF-8, in hex, "-" for an empty text) and the number of error boxes shown so far. With --focus
-// it prints only the name of the field that has the focus after the stream.
+// it prints only the name of the field that has the focus after the stream; with --messages only
+// the message of each error, in the order they came, one a line in the same form as the texts.
 #include "RandomSessionEvents.h"
 
 #include <exception>
@@ -21,7 +22,9 @@ const char* FocusName(const quorvel::FormModel& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool focusOnly = argc == 2 && std::string(argv[1]) == "--focus";
+    const std::string mode = argc == 2 ? argv[1] : "";
+    const bool focusOnly = mode == "--focus";
+    const bool messagesOnly = mode == "--messages";
     quorvel::FormModel form;
     form.Activate();
     int number = 0;
@@ -29,7 +32,7 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);) {
             ++number;
             quorvel::session::Apply(form, line);
-            if (focusOnly || line != "check") {
+            if (focusOnly || messagesOnly || line != "check") {
                 continue;
             }
             std::cout << number;
@@ -46,6 +49,13 @@ int main(int argc, char** argv) {
     }
     if (focusOnly) {
         std::cout << FocusName(form) << '\n';
+    }
+    if (messagesOnly) {
+        for (const std::string& message : form.Errors()) {
+            const std::string hex =
+                quorvel::session::ToHex(quorvel::session::FieldTextToUtf8(message));
+            std::cout << (hex.empty() ? "-" : hex) << '\n';
+        }
     }
     return 0;
 }

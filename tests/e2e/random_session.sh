@@ -3,8 +3,14 @@
 # Shift+Tab, pastes by the context menu and Shift+Insert, clicks, minimize and restore, error boxes
 # closed with OK) drives the program, and the same stream the window-less model. At every check the
 # three texts read back from the screen, and the number of error boxes seen, must equal the
-# model's. QUORVEL_SEED picks another stream or replays a failed one (the default keeps every run
-# of the suite alike); QUORVEL_RANDOM_EVENTS sets its length.
+# model's, and each error box must show the model's message. QUORVEL_SEED picks another stream or
+# replays a failed one (the default keeps every run of the suite alike); QUORVEL_RANDOM_EVENTS sets
+# its length.
+# The error boxes' messages are read as a screen reader reads them, on the accessibility bus of a
+# D-Bus session of the test's own.
+if [ -z "${QUORVEL_SESSION_BUS:-}" ]; then
+    QUORVEL_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
 . "$(dirname "$0")/lib.sh"
 events_tool=$2
 replay_tool=$3
@@ -15,8 +21,12 @@ echo "random session: seed $seed, $count events (replay with QUORVEL_SEED=$seed)
 
 "$events_tool" "$seed" "$count" >"$work/events"
 "$replay_tool" <"$work/events" >"$work/expected" || fail "the model cannot take the stream (seed $seed)"
+"$replay_tool" --messages <"$work/events" >"$work/messages" || fail "the model cannot take the stream (seed $seed)"
 
 start_display 1024x768
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null || fail "no accessibility bus"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_program
 
 line_number=0
@@ -77,10 +87,33 @@ dismiss_box() {
     box=$(poll_for error_box)
     [ -n "$box" ] || session_fail "the model raised an error box that the program did not show"
     boxes_seen=$(( boxes_seen + 1 ))
+    compare_message
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
     wait_gone "$box"
     wait_until_active
+}
+
+# The box shows the model's message with a full stop after a last character above the full stop.
+# The accessibility bus carries a text up to a null character only.
+compare_message() {
+    read -r want <&5 || session_fail "the program showed more error boxes than the model raised"
+    [ "$want" = - ] && want=""
+    if [ -n "$want" ] && (( 16#${want: -2} > 16#2e )); then
+        want="${want}2e"
+    fi
+    want=$(awk '{
+        for (i = 1; i <= length($0); i += 2) {
+            if (substr($0, i, 2) == "00") break
+            out = out substr($0, i, 2)
+        }
+        print out
+    }' <<<"$want")
+    shown=$(/usr/bin/python3 "$(dirname "$0")/box_message.py" "$app_pid") ||
+        session_fail "the error box's message cannot be read"
+    [ "$shown" = - ] && shown=""
+    [ "$shown" = "$want" ] ||
+        session_fail "error box $boxes_seen: program '$(from_hex "$shown")', model '$(from_hex "$want")'"
 }
 
 paste_text() { # menu|shift-insert UTF8HEX
@@ -123,7 +156,7 @@ check() {
     checks=$(( ${checks:-0} + 1 ))
 }
 
-exec 4<"$work/expected"
+exec 4<"$work/expected" 5<"$work/messages"
 started=$(date +%s)
 while read -r kind a b c; do
     line_number=$(( line_number + 1 ))

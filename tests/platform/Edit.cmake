@@ -1,6 +1,7 @@
 add_executable(edit_tests
     EditKeysTest.cpp
     TEditContractTest.cpp
+    TEditDropTest.cpp
     TEditFocusTest.cpp
     TEditKeyTest.cpp
     TEditLimitTest.cpp

@@ -1,6 +1,7 @@
 #include "EditFieldsTest.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <array>
 
 using namespace edit_test;
@@ -193,6 +194,39 @@ TEST(TEditHideSelectionTest, IsOnByDefault) {
     QWidget surface;
     TEdit edit(&surface);
     EXPECT_TRUE(edit.HideSelection());
+}
+
+// --- The caret ---
+
+// Two carets: the decimal field keeps its selection shown when Tab moves on, and QLineEdit then
+// kept drawing a steady caret beside it while the focused field's caret blinked.
+TEST_F(FocusTest, AFieldThatKeepsItsSelectionDrawsNoCaretWithoutTheFocus) {
+    QLineEdit& line = LineEdit(fields.edit1);
+    fields.edit3.SetFocus();
+    Press(Qt::Key_Tab);
+    ASSERT_TRUE(fields.edit1.Focused());
+    ASSERT_TRUE(AllSelected(fields.edit1));
+    // Entering a field starts the caret's blink in its shown phase.
+    const QImage focused = line.grab().toImage();
+    const QRect caret = line.inputMethodQuery(Qt::ImCursorRectangle).toRect();
+
+    Press(Qt::Key_Tab);
+
+    ASSERT_TRUE(fields.edit2.Focused());
+    ASSERT_TRUE(AllSelected(fields.edit1));
+    const QImage unfocused = line.grab().toImage();
+    ASSERT_EQ(unfocused.size(), focused.size());
+    int caretPixels = 0;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (focused.pixel(x, y) != unfocused.pixel(x, y)) {
+                ASSERT_TRUE(caret.contains(x, y))
+                    << "changed outside the caret at " << x << ", " << y;
+                ++caretPixels;
+            }
+        }
+    }
+    EXPECT_GT(caretPixels, 0) << "the caret is still drawn";
 }
 
 // --- Window activation ---

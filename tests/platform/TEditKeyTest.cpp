@@ -85,6 +85,47 @@ TEST_F(KeyTest, BackspaceReachesOnKeyPressAndDeletes) {
     EXPECT_EQ(edit.Text(), "1");
 }
 
+// --- Chords with Alt or Meta type nothing ---
+
+struct Chord {
+    const char* name;
+    Qt::Key key;
+    QString text;
+    Qt::KeyboardModifiers modifiers;
+};
+
+void PrintTo(const Chord& row, std::ostream* out) {
+    *out << row.name;
+}
+
+const Chord kChords[] = {
+    {"AltLetter", Qt::Key_X, "x", Qt::AltModifier},
+    {"AltMinus", Qt::Key_Minus, "-", Qt::AltModifier},
+    {"AltDigit", Qt::Key_2, "2", Qt::AltModifier},
+    {"AltShiftLetter", Qt::Key_X, "X", Qt::AltModifier | Qt::ShiftModifier},
+    {"MetaLetter", Qt::Key_X, "x", Qt::MetaModifier},
+    {"MetaAltLetter", Qt::Key_G, "g", Qt::MetaModifier | Qt::AltModifier},
+};
+
+class AltOrMetaChordTypesPastTheFilterTest : public KeyTest,
+                                             public testing::WithParamInterface<Chord> {};
+
+TEST_P(AltOrMetaChordTypesPastTheFilterTest, TheChordTypesNothing) {
+    const Chord& row = GetParam();
+    edit.SetText("12");
+    FocusAtEnd(edit);
+    ChangeCounter changes(edit);
+
+    PressTyping(row.key, row.text, row.modifiers);
+
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_EQ(edit.Text(), "12");
+    EXPECT_EQ(changes.Count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Chords, AltOrMetaChordTypesPastTheFilterTest, testing::ValuesIn(kChords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- OnKeyPress: the character left is what the field takes ---
 
 constexpr int kKeep = -1;

@@ -1,17 +1,16 @@
 #include "EditFieldsTest.h"
 
 #include <QClipboard>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
-#include <QMimeData>
 
 using namespace edit_test;
 
 namespace {
 
-// Every way a user's edit can put text into a field, each ending at the caret of Edit1.
-enum class Path { Typing, ShiftInsert, CtrlV, ContextMenu, Drop, InputMethod };
+// Every way a user's edit can put text into a field, each ending at the caret of Edit1 (a field
+// takes no drops).
+enum class Path { Typing, ShiftInsert, CtrlV, ContextMenu, InputMethod };
 
 struct InsertPath {
     const char* name;
@@ -23,15 +22,18 @@ void PrintTo(const InsertPath& row, std::ostream* out) {
 }
 
 const InsertPath kAllPaths[] = {
-    {"Typing", Path::Typing}, {"ShiftInsert", Path::ShiftInsert},
-    {"CtrlV", Path::CtrlV},   {"ContextMenuPaste", Path::ContextMenu},
-    {"Drop", Path::Drop},     {"InputMethodCommit", Path::InputMethod},
+    {"Typing", Path::Typing},
+    {"ShiftInsert", Path::ShiftInsert},
+    {"CtrlV", Path::CtrlV},
+    {"ContextMenuPaste", Path::ContextMenu},
+    {"InputMethodCommit", Path::InputMethod},
 };
 
 // The paths that bring several characters in one edit.
 const InsertPath kPastePaths[] = {
-    {"ShiftInsert", Path::ShiftInsert},       {"CtrlV", Path::CtrlV},
-    {"ContextMenuPaste", Path::ContextMenu},  {"Drop", Path::Drop},
+    {"ShiftInsert", Path::ShiftInsert},
+    {"CtrlV", Path::CtrlV},
+    {"ContextMenuPaste", Path::ContextMenu},
     {"InputMethodCommit", Path::InputMethod},
 };
 
@@ -62,19 +64,6 @@ protected:
             QGuiApplication::clipboard()->setText(text);
             TriggerContextMenuEntry(edit, "&Paste");
             return;
-        case Path::Drop: {
-            QMimeData data;
-            data.setText(text);
-            // Past the end of the text, so the drop lands at the end. The drop goes to the
-            // widget that accepted the drag's entry.
-            const QPointF point(widget->width() - 4, widget->height() / 2);
-            QDragEnterEvent enter(point.toPoint(), Qt::CopyAction, &data, Qt::LeftButton,
-                                  Qt::NoModifier);
-            QApplication::sendEvent(widget, &enter);
-            QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(widget, &drop);
-            return;
-        }
         case Path::InputMethod: {
             QInputMethodEvent commit;
             commit.setCommitString(text);

@@ -153,6 +153,14 @@ TEST_F(FormModelTest, PastedNonNumberIsReportedAndKept) {
     EXPECT_EQ(form.Errors().size(), 2u);
 }
 
+// The model once kept what() of the error, which ends at a null byte: it reported just "'".
+TEST_F(FormModelTest, APastedNullByteKeepsTheWholeMessage) {
+    using namespace std::string_literals;
+    form.Edit1.Paste("1\0x"s);
+    ASSERT_EQ(form.Errors().size(), 1u);
+    EXPECT_EQ(form.Errors()[0], "'1\0x' is not a valid integer value"s);
+}
+
 TEST_F(FormModelTest, UnwantedKeysInDecimalAppendZeros) {
     for (const char key : {'x', '\r', '\x1B', '-'}) {
         form.Edit1.SelectAll();
