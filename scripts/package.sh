@@ -4,7 +4,7 @@
 # QUORVEL_PACKAGE_BUILD_DIR names the build folder (default: <output folder>/build).
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh package
 out=${1:-build-deb}
 build=${QUORVEL_PACKAGE_BUILD_DIR:-$out/build}
 mkdir -p "$out"
