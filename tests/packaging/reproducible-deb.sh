@@ -2,7 +2,7 @@
 # Builds the package a second time, in a fresh build folder of its own, and checks that it comes
 # out byte for byte the same as the first, with every date in it the changelog's.
 set -eu
-first=$(ls "$1"/quorvel_*.deb)
+first=$(cd "$1" && ls "$PWD"/quorvel_*.deb)
 source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
