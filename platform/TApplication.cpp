@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "ApplicationTitle.h"
 #include "CaretBlink.h"
 #include "Dispatch.h"
@@ -69,6 +70,7 @@ TApplication::TApplication(int argc, char** argv)
       emptyTitleNames_(std::make_unique<EmptyTitleNames>()), screen_(std::make_unique<TScreen>()) {
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
+    InstallAccessibleDescriptions();
     Application = this;
     Screen = screen_.get();
     title_ = TitleFromExecutableName(

@@ -9,8 +9,11 @@ constexpr char kControlProperty[] = "quorvelControl";
 } // namespace
 
 TControl::TControl(QWidget* parent, QWidget* widget) : widget_(widget) {
-    widget->setParent(parent);
+    // Qt describes a widget to screen readers as soon as it has a parent, and keeps that
+    // description: the widget must be known as a control by then.
+    InstallAccessibleDescriptions();
     widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    widget->setParent(parent);
 }
 
 TControl::~TControl() {
@@ -33,6 +36,15 @@ int TControl::Height() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
+}
+
+std::string TControl::AccessibleName() const {
+    return widget_->accessibleName().toLatin1().toStdString();
+}
+
+void TControl::SetAccessibleName(const std::string& name) {
+    widget_->setAccessibleName(
+        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
 }
 
 TControl* TControl::FromWidget(const QWidget* widget) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Types.h"
 
 #include <QPointer>
@@ -26,6 +27,17 @@ public:
 
     QWidget* Widget() const { return widget_; }
 
+    // What a screen reader is told: the control's name and the kind of control it stands for.
+    // The role is left to Qt by default.
+    virtual std::string AccessibleName() const;
+    void SetAccessibleName(const std::string& name);
+    TAccessibleRole AccessibleRole() const { return accessibleRole_; }
+    void SetAccessibleRole(TAccessibleRole role) { accessibleRole_ = role; }
+
+    // What a click on the control does, also when a screen reader presses it; nothing for a
+    // control that takes no clicks.
+    virtual void Click() {}
+
     // The control a widget belongs to, or nullptr for a widget of no control.
     static TControl* FromWidget(const QWidget* widget);
 
@@ -35,4 +47,5 @@ protected:
 
 private:
     QPointer<QWidget> widget_;
+    TAccessibleRole accessibleRole_ = TAccessibleRole::arDefault;
 };

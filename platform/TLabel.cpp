@@ -4,6 +4,7 @@
 #include "Graphics.h"
 
 #include <QFontMetrics>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <functional>
@@ -22,7 +23,8 @@ Qt::Alignment ToQtAlignment(TAlignment alignment) {
     return Qt::AlignLeft;
 }
 
-class LabelView final : public QWidget {
+// A QLabel only so that Qt reads it as the label of its buddy; it paints and sizes itself.
+class LabelView final : public QLabel {
 public:
     QString text;
     QColor textColour;
@@ -75,11 +77,8 @@ LabelView& View(const TLabel& label) {
 TLabel::TLabel(QWidget* parent) : TControl(parent, new LabelView) {
     LabelView& view = View(*this);
     view.setFocusPolicy(Qt::NoFocus);
-    view.clicked = [this] {
-        if (OnClick) {
-            Dispatch([this] { OnClick(this); });
-        }
-    };
+    view.clicked = [this] { Click(); };
+    SetAccessibleRole(TAccessibleRole::arLabel);
     SetFont(font_);
     view.show();
 }
@@ -140,4 +139,26 @@ void TLabel::AdjustBounds() {
     const int height = metrics.height();
     const int left = alignment_ == TAlignment::taRightJustify ? Left() + Width() - width : Left();
     TControl::SetBounds(left, Top(), width, height);
+}
+
+void TLabel::Click() {
+    if (OnClick) {
+        Dispatch([this] { OnClick(this); });
+    }
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    View(*this).setBuddy(control != nullptr ? control->Widget() : nullptr);
+}
+
+TControl* TLabel::FocusControl() const {
+    return TControl::FromWidget(View(*this).buddy());
+}
+
+std::string TLabel::AccessibleName() const {
+    std::string name = TControl::AccessibleName();
+    if (name.empty()) {
+        name = caption_.empty() ? Hint : caption_;
+    }
+    return name;
 }

@@ -9,6 +9,9 @@
 // sets AutoSize off before its bounds. A left press and its release inside the whole box is a
 // click, whatever the label draws; the label holds the mouse from the press to the release. Labels
 // never take the keyboard focus.
+//
+// A screen reader reads a label by its accessible name, or else its caption, or else its hint; a
+// label with a FocusControl is read as that control's label.
 class TLabel : public TControl {
 public:
     explicit TLabel(QWidget* parent);
@@ -33,6 +36,11 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
 
     TNotifyEvent OnClick;
+    void Click() override;
+
+    void SetFocusControl(TControl* control);
+    TControl* FocusControl() const;
+    std::string AccessibleName() const override;
 
 private:
     void AdjustBounds();

@@ -4,13 +4,21 @@
 # QUORVEL_PACKAGE_BUILD_DIR names the build folder (default: <output folder>/build).
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh package
 out=${1:-build-deb}
 build=${QUORVEL_PACKAGE_BUILD_DIR:-$out/build}
 mkdir -p "$out"
 
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# The same tree gives the same package, byte for byte: every date in it is the date of the last
+# changelog entry, and no path of the build folder gets into the program (dpkg-buildflags maps the
+# source folder already; the later map wins for the build folder inside it).
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l packaging/changelog -S Timestamp)}
+export SOURCE_DATE_EPOCH
+mkdir -p "$build"
+build_path=$(cd "$build" && pwd)
 cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
+cxxflags="$cxxflags -ffile-prefix-map=$build_path=/build"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
 # The Release flags add only NDEBUG, so the optimisation level is the one dpkg-buildflags gives.

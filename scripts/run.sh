@@ -1,15 +1,22 @@
 #!/bin/sh
-# Sets up a fresh machine, builds the program and starts it on the user's display. Without any
-# display it shows the program working on a virtual X server and saves a screenshot.
+# Sets up a fresh machine with what building and running need, builds the program and starts it
+# on the user's display. Without any display it shows the program working on a virtual X server
+# and saves a screenshot. The tests and benchmarks are left out: scripts/test.sh brings them.
 set -eu
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    scripts/setup.sh run
+    headless=false
+else
+    scripts/setup.sh run display
+    headless=true
+fi
 build=${QUORVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja >/dev/null
+cmake -S . -B "$build" -G Ninja -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target quorvel
 program="$build/app/quorvel"
 
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if [ "$headless" = false ]; then
     exec "$program"
 fi
 

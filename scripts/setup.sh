@@ -1,17 +1,47 @@
 #!/bin/sh
-# Installs every Debian package that building, testing and benchmarking need.
-# Does nothing when all of them are present already.
+# Installs the Debian packages that a task needs; does nothing when all of them are present.
+#   scripts/setup.sh run        building and running the program
+#   scripts/setup.sh display    the virtual X server that the run command falls back to
+#   scripts/setup.sh package    building the Debian package
+#   scripts/setup.sh            all of these, and everything the tests and benchmarks need
+# Several tasks may be named at once.
 set -eu
 
-packages="g++ cmake ninja-build pkg-config clang-format libclang-rt-14-dev
+# Building and running the program.
+run_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+libxcb1-dev fonts-dejavu-core"
+
+# A virtual X server with a window manager, the input tool and the screenshot.
+display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"
+
+# The Debian package: its build flags and library dependencies.
+package_packages="dpkg-dev file"
+
+# The tests, the sanitizer pass and the benchmarks, on top of all of the above.
+test_packages="clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
-qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev fonts-dejavu-core
-xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
-desktop-file-utils appstream lintian dpkg-dev
-x11-xkb-utils python3-pyatspi at-spi2-core dbus-daemon dbus-bin"
+xclip libx11-dev
+desktop-file-utils appstream lintian
+at-spi2-core python3-pyatspi dbus x11-xkb-utils"
+
+[ $# -gt 0 ] || set -- test
+packages=""
+for task in "$@"; do
+    case $task in
+    run) packages="$packages $run_packages" ;;
+    display) packages="$packages $display_packages" ;;
+    package) packages="$packages $run_packages $package_packages" ;;
+    test) packages="$packages $run_packages $display_packages $package_packages $test_packages" ;;
+    *)
+        echo "setup: unknown task '$task' (run, display, package or test)" >&2
+        exit 1
+        ;;
+    esac
+done
 
 missing=""
 for p in $packages; do
+    case " $missing " in *" $p "*) continue ;; esac
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing="$missing $p"
     fi

@@ -4,7 +4,7 @@ set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 build=${QUORVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja
+cmake -S . -B "$build" -G Ninja -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=ON
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 

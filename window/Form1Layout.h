@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Accessibility.h"
 #include "Types.h"
 
 #include <array>
@@ -49,35 +50,45 @@ struct ControlSettings {
     int TabOrder = 0;
     int MaxLength = 0;
     bool HideSelection = true;
+    // What a screen reader reads. A label without a name is read by its caption, or else by its
+    // hint; a caption is read as the label of its FocusControl.
+    const char* AccessibleName = "";
+    TAccessibleRole AccessibleRole = TAccessibleRole::arDefault;
+    const char* FocusControl = "";
 };
 
 using enum ControlClass;
 using enum TAlignment;
+using enum TAccessibleRole;
 
 // clang-format off
 inline const std::array<ControlSettings, 11> kControls{{
     // The stored box is wider than the picture; AutoSize takes the picture's 229 x 95.
-    {.Name = "Image1", .Class = Image, .Left = 0, .Top = 0, .Width = 231, .Height = 95, .AutoSize = true},
+    {.Name = "Image1", .Class = Image, .Left = 0, .Top = 0, .Width = 231, .Height = 95, .AutoSize = true,
+     .AccessibleName = "Quorvel 1.0", .AccessibleRole = arGraphic},
     {.Name = "Label1", .Class = Label, .Left = 182, .Top = 26, .Width = 20, .Height = 13, .AutoSize = true,
-     .Caption = "Dec", .Font = kCaptionFont, .Transparent = true},
+     .Caption = "Dec", .Font = kCaptionFont, .Transparent = true, .FocusControl = "Edit1"},
     {.Name = "Label2", .Class = Label, .Left = 182, .Top = 52, .Width = 19, .Height = 13, .AutoSize = true,
-     .Caption = "Hex", .Font = kCaptionFont, .Transparent = true},
+     .Caption = "Hex", .Font = kCaptionFont, .Transparent = true, .FocusControl = "Edit2"},
     {.Name = "Label3", .Class = Label, .Left = 184, .Top = 74, .Width = 15, .Height = 13, .AutoSize = true,
-     .Caption = "Bin", .Font = kCaptionFont, .Transparent = true},
+     .Caption = "Bin", .Font = kCaptionFont, .Transparent = true, .FocusControl = "Edit3"},
     {.Name = "Label5", .Class = Label, .Left = 22, .Top = 52, .Width = 6, .Height = 13, .AutoSize = true,
      .Caption = "$", .Font = kPrefixFont, .Transparent = true, .Alignment = taRightJustify},
     {.Name = "Label6", .Class = Label, .Left = 22, .Top = 76, .Width = 8, .Height = 13, .AutoSize = true,
      .Caption = "%", .Font = kPrefixFont, .Transparent = true, .Alignment = taRightJustify},
     {.Name = "Label7", .Class = Label, .Left = 210, .Top = 2, .Width = 13, .Height = 13, .AutoSize = false,
-     .Transparent = true, .Hint = "Get Down!", .ShowHint = true},
+     .Transparent = true, .Hint = "Get Down!", .ShowHint = true, .AccessibleRole = arPushButton},
     {.Name = "Label8", .Class = Label, .Left = 220, .Top = 2, .Width = 13, .Height = 13, .AutoSize = false,
-     .Transparent = true, .Hint = "Close Quorvel", .ShowHint = true},
+     .Transparent = true, .Hint = "Close Quorvel", .ShowHint = true, .AccessibleRole = arPushButton},
     {.Name = "Edit1", .Class = Edit, .Left = 32, .Top = 24, .Width = 147, .Height = 21,
-     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 0, .MaxLength = 6, .HideSelection = false},
+     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 0, .MaxLength = 6, .HideSelection = false,
+     .AccessibleName = "Decimal"},
     {.Name = "Edit2", .Class = Edit, .Left = 32, .Top = 48, .Width = 147, .Height = 21,
-     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 1, .MaxLength = 0, .HideSelection = true},
+     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 1, .MaxLength = 0, .HideSelection = true,
+     .AccessibleName = "Hexadecimal"},
     {.Name = "Edit3", .Class = Edit, .Left = 32, .Top = 72, .Width = 147, .Height = 21,
-     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 2, .MaxLength = 0, .HideSelection = true},
+     .Font = kFieldFont, .Color = kFieldColor, .TabOrder = 2, .MaxLength = 0, .HideSelection = true,
+     .AccessibleName = "Binary"},
 }};
 // clang-format on
 

@@ -144,6 +144,10 @@ void TForm1::CreateControls() {
     for (const form1::ControlSettings& settings : form1::kControls) {
         std::unique_ptr<TControl> control = MakeControl(settings, Surface());
         control->Name = settings.Name;
+        control->SetAccessibleName(settings.AccessibleName);
+        if (settings.AccessibleRole != TAccessibleRole::arDefault) {
+            control->SetAccessibleRole(settings.AccessibleRole);
+        }
         std::visit(
             [&](auto slot) {
                 using Control =
@@ -152,6 +156,16 @@ void TForm1::CreateControls() {
             },
             Lookup(kControlSlots, settings.Name));
         controls_.push_back(std::move(control));
+    }
+    // A caption names a field created after it.
+    for (const form1::ControlSettings& settings : form1::kControls) {
+        if (*settings.FocusControl != '\0') {
+            TControl* field = FindControl(settings.FocusControl);
+            if (field == nullptr) {
+                LayoutFault(std::string("nothing is named ") + settings.FocusControl);
+            }
+            As<TLabel>(FindControl(settings.Name), settings.Name).SetFocusControl(field);
+        }
     }
 }
 

@@ -32,5 +32,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 field Maintainer | grep -qE '^[^<]+ <[^@>]+@[^>]+>$' || fail "Maintainer '$(field Maintainer)' is no name and address"
 field Depends | grep -q 'libqt6widgets6' || fail "Depends '$(field Depends)' lacks the Qt libraries"
+# Without it the program's text falls back to whatever font the system happens to have.
+field Depends | tr ',' '\n' | grep -qx ' *fonts-dejavu-core' ||
+    fail "Depends '$(field Depends)' lacks the fallback font fonts-dejavu-core"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "the description has no extended part"
 echo PASS

@@ -1,0 +1,116 @@
+#include "Accessibility.h"
+
+#include "TControl.h"
+
+#include <QAccessibleWidget>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+QAccessible::Role ToQtRole(TAccessibleRole role) {
+    switch (role) {
+    case TAccessibleRole::arLabel:
+        return QAccessible::StaticText;
+    case TAccessibleRole::arPushButton:
+        return QAccessible::PushButton;
+    case TAccessibleRole::arGraphic:
+        return QAccessible::Graphic;
+    case TAccessibleRole::arDefault:
+        break;
+    }
+    return QAccessible::Client;
+}
+
+// A windowless control as the control describes itself: its name, its role, the field a label
+// captions, and for a push button a press action that clicks it.
+class ControlAccessible final : public QAccessibleWidget {
+public:
+    explicit ControlAccessible(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override {
+        const TControl* control = Control();
+        return control != nullptr ? ToQtRole(control->AccessibleRole()) : QAccessibleWidget::role();
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        const TControl* control = Control();
+        if (kind != QAccessible::Name || control == nullptr) {
+            return QAccessibleWidget::text(kind);
+        }
+        const std::string name = control->AccessibleName();
+        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto related = QAccessibleWidget::relations(match);
+        const auto* label = qobject_cast<const QLabel*>(widget());
+        if ((match & QAccessible::Labelled) && label != nullptr && label->buddy() != nullptr) {
+            // Qt's word for it: the buddy is labelled by this label.
+            related.append(
+                {QAccessible::queryAccessibleInterface(label->buddy()), QAccessible::Labelled});
+        }
+        return related;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (IsPushButton()) {
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction() || !IsPushButton()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        // The reader waits for the answer to its request: click after answering, as Qt's own
+        // buttons do, so that a click that ends the program still lets the answer out.
+        QPointer<QWidget> target = widget();
+        QTimer::singleShot(0, target, [target] {
+            if (TControl* control = TControl::FromWidget(target)) {
+                control->Click();
+            }
+        });
+    }
+
+private:
+    TControl* Control() const { return TControl::FromWidget(widget()); }
+
+    bool IsPushButton() const {
+        const TControl* control = Control();
+        return control != nullptr && control->AccessibleRole() == TAccessibleRole::arPushButton;
+    }
+};
+
+QAccessibleInterface* Describe(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) {
+        return nullptr;
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    // Only the widget's own class: a class Qt describes better (a line edit) keeps Qt's.
+    if (className != QLatin1String(widget->metaObject()->className())) {
+        return nullptr;
+    }
+    const bool plain = className == QLatin1String("QWidget");
+    if (TControl::FromWidget(widget) != nullptr &&
+        (plain || className == QLatin1String("QLabel"))) {
+        return new ControlAccessible(widget);
+    }
+    // A form's window: named by its title, which is the application title.
+    if (plain && widget->windowType() == Qt::Window) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleDescriptions() {
+    // The last factory installed is asked first, ahead of Qt's own for its widgets.
+    QAccessible::installFactory(Describe);
+}
