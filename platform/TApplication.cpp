@@ -6,6 +6,7 @@
 #include "ErrorBox.h"
 #include "Exception.h"
 #include "Hints.h"
+#include "PlatformTheme.h"
 #include "SignalClose.h"
 #include "TScreen.h"
 
@@ -32,8 +33,8 @@ int& PreferXcbUnderX11(int& argc) {
 } // namespace
 
 TApplication::TApplication(int& argc, char** argv)
-    : argc_(PreferXcbUnderX11(argc)), qt_(std::make_unique<QApplication>(argc_, argv)),
-      screen_(std::make_unique<TScreen>()) {
+    : argc_(PreferBuiltInPlatformTheme(PreferXcbUnderX11(argc))),
+      qt_(std::make_unique<QApplication>(argc_, argv)), screen_(std::make_unique<TScreen>()) {
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     Application = this;
