@@ -12,5 +12,5 @@ add_library(quorvel_platform_application STATIC
 target_include_directories(quorvel_platform_application PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(quorvel_platform_application PUBLIC quorvel_platform_base quorvel_core)
 
-# Start-up on real desktops: no desktop theme plugin unless the user names one.
-target_sources(quorvel_platform_application PRIVATE PlatformTheme.cpp)
+# Start-up on real desktops: the platform theme and Qt's own texts in the user's language.
+target_sources(quorvel_platform_application PRIVATE PlatformTheme.cpp QtTranslations.cpp)

@@ -7,6 +7,7 @@
 #include "Exception.h"
 #include "Hints.h"
 #include "PlatformTheme.h"
+#include "QtTranslations.h"
 #include "SignalClose.h"
 #include "TScreen.h"
 
@@ -38,6 +39,7 @@ TApplication::TApplication(int& argc, char** argv)
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     Application = this;
+    InstallQtTranslationsForUser();
     Screen = screen_.get();
     title_ = TitleFromExecutableName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());

@@ -8,7 +8,7 @@ libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
 xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
 desktop-file-utils appstream lintian dpkg-dev
-qt6-gtk-platformtheme dbus-daemon"
+qt6-translations-l10n qt6-gtk-platformtheme dbus-daemon"
 
 missing=""
 for p in $packages; do
