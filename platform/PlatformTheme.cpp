@@ -1,13 +1,10 @@
 #include "PlatformTheme.h"
 
 #include <QGuiApplication>
-#include <QtGlobal>
 
 int& PreferBuiltInPlatformTheme(int& argc) {
-    // A theme the user names is tried first whatever the desktop; only the desktop's own guesses
-    // hang on this switch.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
-        QGuiApplication::setDesktopSettingsAware(false);
-    }
+    // On X11 this switch only decides whether the desktop's name adds themes to the list; the
+    // theme that is chosen still gives the fonts and colours.
+    QGuiApplication::setDesktopSettingsAware(false);
     return argc;
 }

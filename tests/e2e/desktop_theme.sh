@@ -1,7 +1,9 @@
 #!/bin/bash
 # Under a desktop's name Qt would load that desktop's theme plugin (GTK for GNOME and its kin);
 # the skinned window starts without it, with or without a session bus, while a theme the user
-# names in QT_QPA_PLATFORMTHEME is still loaded. Either way the context menu opens and closes.
+# names in QT_QPA_PLATFORMTHEME is still loaded. A named theme that is not installed (one set for
+# every program of a session, say) does not bring the desktop's back. Either way the context menu
+# opens and closes.
 # Usage: desktop_theme.sh PROGRAM DESKTOP THEME|none loads|skips [bus]
 if [ "${5:-}" = bus ] && [ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]; then
     QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
