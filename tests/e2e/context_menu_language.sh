@@ -49,12 +49,15 @@ origin=$(window_origin)
 xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y decimal) ))" click 3
 menu=$(wait_for_output other_window)
 [ -n "$menu" ] || fail "no context menu appeared under LANG=$locale"
+# The popup grabs the keyboard as it maps; give the grab a moment on a loaded machine.
+sleep 0.3
 press k
 
 case $expected in
 copies)
     [ -n "$(wait_for_output menu_gone)" ] || fail "K did not pick an item of the menu under LANG=$locale"
     expect_eq "clipboard after K (Kopieren)" "$(wait_for_output clipboard_is 5)" 5
+    expect_eq "decimal after K in the menu" "$(read_field decimal)" 5
 
     printf 12a | xclip -selection clipboard -i
     select_field decimal
