@@ -11,27 +11,9 @@ expected=$3
 unset LANGUAGE LC_ALL LC_MESSAGES
 export LANG=$locale
 
-# The program's visible windows besides the main one: the menu, the error box.
-other_window() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
-}
-
-# Runs a command every 100 ms, for up to 25 s, until it prints something; prints that.
-wait_for_output() {
-    for _ in $(seq 250); do
-        found=$("$@")
-        [ -n "$found" ] && echo "$found" && return 0
-        sleep 0.1
-    done
-}
-
 clipboard_is() { # TEXT: prints it once the clipboard holds it
     [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && echo "$1"
     return 0
-}
-
-menu_gone() {
-    xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable || echo gone
 }
 
 explain() {
@@ -45,8 +27,7 @@ start_program
 type_keys 5
 printf 'left alone' | xclip -selection clipboard -i
 select_field decimal
-origin=$(window_origin)
-xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y decimal) ))" click 3
+click_at 100 "$(field_y decimal)" 3
 menu=$(wait_for_output other_window)
 [ -n "$menu" ] || fail "no context menu appeared under LANG=$locale"
 # The popup grabs the keyboard as it maps; give the grab a moment on a loaded machine.
@@ -55,7 +36,8 @@ press k
 
 case $expected in
 copies)
-    [ -n "$(wait_for_output menu_gone)" ] || fail "K did not pick an item of the menu under LANG=$locale"
+    [ -n "$(wait_for_output window_gone "$menu")" ] ||
+        fail "K did not pick an item of the menu under LANG=$locale"
     expect_eq "clipboard after K (Kopieren)" "$(wait_for_output clipboard_is 5)" 5
     expect_eq "decimal after K in the menu" "$(read_field decimal)" 5
 
@@ -73,10 +55,10 @@ copies)
 ignores)
     # Nothing to wait for: the menu takes the key and stays.
     sleep 1
-    expect_eq "menu after K" "$(menu_gone)" ""
+    expect_eq "menu after K" "$(window_gone "$menu")" ""
     expect_eq "clipboard after K" "$(xclip -selection clipboard -o 2>/dev/null)" "left alone"
     press Escape
-    [ -n "$(wait_for_output menu_gone)" ] || fail "Escape did not close the menu"
+    [ -n "$(wait_for_output window_gone "$menu")" ] || fail "Escape did not close the menu"
     ;;
 esac
 echo PASS

@@ -24,22 +24,6 @@ fi
 plugin="$(qtpaths6 --plugin-dir)/platformthemes/libqgtk3.so"
 [ -e "$plugin" ] || fail "the GTK theme plugin is not installed (qt6-gtk-platformtheme, scripts/setup.sh)"
 
-other_window() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
-}
-
-wait_for_output() {
-    for _ in $(seq 250); do
-        found=$("$@")
-        [ -n "$found" ] && echo "$found" && return 0
-        sleep 0.1
-    done
-}
-
-menu_gone() {
-    xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable || echo gone
-}
-
 start_display 1024x768
 start_program
 if grep -q libqgtk3.so "/proc/$app_pid/maps"; then
@@ -49,10 +33,9 @@ else
 fi
 expect_eq "GTK theme plugin under $desktop with theme '$theme'" "$loaded" "$expected"
 
-origin=$(window_origin)
-xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y decimal) ))" click 3
+click_at 100 "$(field_y decimal)" 3
 menu=$(wait_for_output other_window)
 [ -n "$menu" ] || { cat "$work/app.log" >&2; fail "no context menu appeared"; }
 press Escape
-[ -n "$(wait_for_output menu_gone)" ] || fail "Escape did not close the menu"
+[ -n "$(wait_for_output window_gone "$menu")" ] || fail "Escape did not close the menu"
 echo PASS
