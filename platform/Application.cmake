@@ -19,3 +19,6 @@ target_include_directories(quorvel_platform_application PUBLIC ${CMAKE_CURRENT_S
 find_package(X11 REQUIRED)
 target_link_libraries(quorvel_platform_application PUBLIC quorvel_platform_base quorvel_core)
 target_link_libraries(quorvel_platform_application PRIVATE X11::xcb)
+
+# Start-up on real desktops: the platform theme and Qt's own texts in the user's language.
+target_sources(quorvel_platform_application PRIVATE PlatformTheme.cpp QtTranslations.cpp)

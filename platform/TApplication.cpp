@@ -9,6 +9,8 @@
 #include "ErrorBox.h"
 #include "Exception.h"
 #include "Hints.h"
+#include "PlatformTheme.h"
+#include "QtTranslations.h"
 #include "SignalClose.h"
 #include "TScreen.h"
 #include "X11WindowHints.h"
@@ -55,6 +57,7 @@ bool ReportDisplayProblem(int argc, char** argv) {
 int ArgumentCountForQt(int argc, char** argv) {
     IgnoreBrokenPipes();
     PreferXcbUnderX11();
+    PreferBuiltInPlatformTheme();
     if (ReportDisplayProblem(argc, argv)) {
         std::exit(1);
     }
@@ -72,6 +75,7 @@ TApplication::TApplication(int argc, char** argv)
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     InstallAccessibleDescriptions();
     Application = this;
+    InstallQtTranslationsForUser();
     Screen = screen_.get();
     title_ = TitleFromExecutableName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());

@@ -22,7 +22,8 @@ test_packages="clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 xclip libx11-dev
 desktop-file-utils appstream lintian
-at-spi2-core python3-pyatspi dbus x11-xkb-utils"
+at-spi2-core python3-pyatspi dbus x11-xkb-utils
+qt6-translations-l10n qt6-gtk-platformtheme"
 
 [ $# -gt 0 ] || set -- test
 packages=""

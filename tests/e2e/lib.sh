@@ -175,3 +175,23 @@ wrap_program() { # WORDS... (shell text after the program's path)
     chmod +x "$work/wrapped-program"
     program=$work/wrapped-program
 }
+
+# The first of the program's visible windows besides the main one: a menu, a message box.
+other_window() {
+    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
+}
+
+# Runs a command every 100 ms, for up to 25 s, until it prints something; prints that.
+wait_for_output() {
+    for _ in $(seq 250); do
+        found=$("$@")
+        [ -n "$found" ] && echo "$found" && return 0
+        sleep 0.1
+    done
+    return 0
+}
+
+# Prints "gone" when the window is unmapped or destroyed.
+window_gone() { # WINDOW
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || echo gone
+}

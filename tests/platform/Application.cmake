@@ -21,3 +21,8 @@ gtest_discover_tests(application_tests DISCOVERY_MODE PRE_TEST)
 add_executable(caret_blink_tests CaretBlinkTest.cpp)
 target_link_libraries(caret_blink_tests PRIVATE quorvel_platform_application quorvel_qt_test_main)
 gtest_discover_tests(caret_blink_tests DISCOVERY_MODE PRE_TEST)
+
+# Qt's own texts in the user's language, on a plain QApplication.
+add_executable(qt_translations_tests QtTranslationsTest.cpp)
+target_link_libraries(qt_translations_tests PRIVATE quorvel_platform_application quorvel_qt_test_main)
+gtest_discover_tests(qt_translations_tests DISCOVERY_MODE PRE_TEST)

@@ -1,0 +1,64 @@
+#!/bin/bash
+# The field's context menu speaks the user's language through Qt's catalogues. Under a German
+# locale its accelerators are the German ones and live: K, for "&Kopieren", copies the selection.
+# Under English the same key matches no item, and nothing is copied. The program's own texts stay
+# as they are: the error box's caption is still the title, whatever the language.
+# Usage: context_menu_language.sh PROGRAM LOCALE copies|ignores
+. "$(dirname "$0")/lib.sh"
+
+locale=$2
+expected=$3
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=$locale
+
+clipboard_is() { # TEXT: prints it once the clipboard holds it
+    [ "$(xclip -selection clipboard -o 2>/dev/null)" = "$1" ] && echo "$1"
+    return 0
+}
+
+explain() {
+    echo "--- program log:" >&2
+    cat "$work/app.log" >&2
+}
+trap 'status=$?; [ "$status" -eq 0 ] || explain; cleanup' EXIT
+
+start_display 1024x768
+start_program
+type_keys 5
+printf 'left alone' | xclip -selection clipboard -i
+select_field decimal
+click_at 100 "$(field_y decimal)" 3
+menu=$(wait_for_output other_window)
+[ -n "$menu" ] || fail "no context menu appeared under LANG=$locale"
+# The popup grabs the keyboard as it maps; give the grab a moment on a loaded machine.
+sleep 0.3
+press k
+
+case $expected in
+copies)
+    [ -n "$(wait_for_output window_gone "$menu")" ] ||
+        fail "K did not pick an item of the menu under LANG=$locale"
+    expect_eq "clipboard after K (Kopieren)" "$(wait_for_output clipboard_is 5)" 5
+    expect_eq "decimal after K in the menu" "$(read_field decimal)" 5
+
+    printf 12a | xclip -selection clipboard -i
+    select_field decimal
+    press shift+Insert
+    box=$(wait_for_output other_window)
+    [ -n "$box" ] || fail "no error box appeared"
+    expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    press Return
+    wait_gone "$box"
+    expect_eq "decimal keeps the rejected text" "$(read_field decimal)" "12a"
+    ;;
+ignores)
+    # Nothing to wait for: the menu takes the key and stays.
+    sleep 1
+    expect_eq "menu after K" "$(window_gone "$menu")" ""
+    expect_eq "clipboard after K" "$(xclip -selection clipboard -o 2>/dev/null)" "left alone"
+    press Escape
+    [ -n "$(wait_for_output window_gone "$menu")" ] || fail "Escape did not close the menu"
+    ;;
+esac
+echo PASS

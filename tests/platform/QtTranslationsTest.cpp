@@ -1,0 +1,78 @@
+#include "QtTranslations.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QStringList>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace {
+
+// The items of a line edit's own context menu, without their shortcut texts.
+QStringList ContextMenuItems() {
+    QLineEdit edit;
+    std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            items << action->text().section(QLatin1Char('\t'), 0, 0);
+        }
+    }
+    return items;
+}
+
+const QStringList kEnglishItems = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
+                                   "&Paste", "Delete", "Select All"};
+const QStringList kGermanItems = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
+                                  "Einf&ügen",   "Löschen",           "Alles auswählen"};
+
+struct LanguageCase {
+    const char* name;
+    const char* locale;
+    bool installs;
+    const QStringList* items;
+};
+
+class QtTranslationsTest : public testing::TestWithParam<LanguageCase> {
+protected:
+    void TearDown() override { delete translator_; }
+
+    QTranslator* translator_ = nullptr;
+};
+
+TEST_P(QtTranslationsTest, ContextMenuSpeaksTheLocalesLanguage) {
+    ASSERT_EQ(ContextMenuItems(), kEnglishItems) << "a translator was left installed";
+    translator_ = InstallQtTranslations(QLocale(QString::fromLatin1(GetParam().locale)));
+    EXPECT_EQ(translator_ != nullptr, GetParam().installs);
+    EXPECT_EQ(ContextMenuItems(), *GetParam().items);
+}
+
+const LanguageCase kLanguageCases[] = {
+    {"German", "de_DE", true, &kGermanItems},
+    {"AustrianGermanFallsBackToGerman", "de_AT", true, &kGermanItems},
+    {"SwissGermanFallsBackToGerman", "de_CH", true, &kGermanItems},
+    // Qt's source texts are English: the English catalogue would cost a load and change nothing.
+    {"EnglishLoadsNothing", "en_US", false, &kEnglishItems},
+    {"BritishEnglishLoadsNothing", "en_GB", false, &kEnglishItems},
+    {"CLocaleLoadsNothing", "C", false, &kEnglishItems},
+    {"LanguageWithoutCatalogueStaysEnglish", "zu_ZA", false, &kEnglishItems},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locales, QtTranslationsTest, testing::ValuesIn(kLanguageCases),
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST(QtTranslationsRemoval, DeletingTheTranslatorBringsEnglishBack) {
+    QTranslator* translator = InstallQtTranslations(QLocale(QStringLiteral("de_DE")));
+    ASSERT_NE(translator, nullptr);
+    ASSERT_EQ(ContextMenuItems(), kGermanItems);
+    delete translator;
+    EXPECT_EQ(ContextMenuItems(), kEnglishItems);
+}
+
+} // namespace
