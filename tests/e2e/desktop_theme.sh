@@ -6,7 +6,7 @@
 # opens and closes.
 # Usage: desktop_theme.sh PROGRAM DESKTOP THEME|none loads|skips [bus]
 if [ "${5:-}" = bus ] && [ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]; then
-    QUORVEL_E2E_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    QUORVEL_E2E_SESSION_BUS=1 exec "$(dirname "$0")/private_session_bus.sh" bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 

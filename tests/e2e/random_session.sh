@@ -9,7 +9,7 @@
 # The error boxes' messages are read as a screen reader reads them, on the accessibility bus of a
 # D-Bus session of the test's own.
 if [ -z "${QUORVEL_SESSION_BUS:-}" ]; then
-    QUORVEL_SESSION_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+    QUORVEL_SESSION_BUS=1 exec "$(dirname "$0")/private_session_bus.sh" bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 events_tool=$2

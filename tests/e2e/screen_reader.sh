@@ -1,7 +1,7 @@
 #!/bin/bash
 # What a screen reader reads over AT-SPI: every control named, with its role, the fields labelled
 # by their captions; pressing the minimize hot spot's button minimizes, pressing the close one
-# ends the program with status 0. Runs inside its own D-Bus session (dbus-run-session), where
+# ends the program with status 0. Runs inside its own D-Bus session, where
 # the accessibility bus starts on demand.
 . "$(dirname "$0")/lib.sh"
 probe=(/usr/bin/python3 "$2")
