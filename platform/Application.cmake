@@ -3,6 +3,7 @@ add_library(quorvel_platform_application STATIC
     ApplicationTitle.cpp
     CaretBlink.cpp
     ErrorBox.cpp
+    HintWindow.cpp
     Hints.cpp
     SignalClose.cpp
     TApplication.cpp
