@@ -107,11 +107,23 @@ map_state() {
     xwininfo -id "$window" | awk '/Map State/ {print $NF}'
 }
 
+minimized() {
+    [ "$(map_state)" = IsUnMapped ]
+}
+
+# Waits until the program has handled the input sent to it so far (see XPing.cpp).
+x_ping=${QUORVEL_X_PING:-$(dirname "$program")/../tests/e2e/quorvel_x_ping}
+settle() {
+    [ -x "$x_ping" ] || fail "no $x_ping: build the tests first"
+    "$x_ping" "$window" "$wait_limit" || fail "the program did not answer within $wait_limit s"
+}
+
 # Mouse actions at window coordinates.
 click_at() { # X Y [BUTTON]
     set -- "$1" "$2" "${3:-1}"
     origin=$(window_origin)
     xdotool mousemove "$(( ${origin% *} + $1 ))" "$(( ${origin#* } + $2 ))" click "$3"
+    settle
     sleep 0.1
 }
 
@@ -133,7 +145,7 @@ read_field() { # decimal|hex|binary
     origin=$(window_origin)
     xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y "$1") ))" \
         click --repeat 3 --delay 60 1
-    sleep 0.15
+    settle
     timeout "$wait_limit" xclip -selection primary -o 2>/dev/null || true
 }
 
@@ -142,13 +154,16 @@ select_field() { # decimal|hex|binary
     read_field "$1" >/dev/null
 }
 
+# The pauses after input leave the window manager time to act on what the program asked of it.
 type_keys() {
     xdotool type --delay 40 "$1"
+    settle
     sleep 0.15
 }
 
 press() {
     xdotool key --delay 40 "$@"
+    settle
     sleep 0.15
 }
 
