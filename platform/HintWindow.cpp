@@ -8,8 +8,8 @@
 
 namespace {
 
-// The classic raised edge: three-dimensional light along the top and left, dark shadow along
-// the bottom and right, as the edit fields' sunken edge uses the same colours the other way.
+// The classic raised edge of a hint window: the three-dimensional light along the top and left,
+// the dark shadow along the bottom and right, in the classic colours of the fields' sunken edge.
 const QColor kLight(192, 192, 192);
 const QColor kDarkShadow(0, 0, 0);
 constexpr int kEdge = 1;
