@@ -5,6 +5,7 @@ add_library(quorvel_platform_application STATIC
     DisplayCheck.cpp
     DisplayLoss.cpp
     ErrorBox.cpp
+    HintWindow.cpp
     Hints.cpp
     SignalClose.cpp
     TApplication.cpp

@@ -53,6 +53,9 @@ QFont ToQFont(const TFont& font) {
     result.setStyleHint(QFont::SansSerif);
     // Field text is 8-bit and the face covers Latin-1: looking through other fonts for a glyph
     // it lacks (a control character) would only cost time, a lot of it on a long paste.
-    result.setStyleStrategy(QFont::NoFontMerging);
+    // The layout's faces are bitmap fonts, drawn unsmoothed: every glyph pixel is exactly the
+    // control's font colour, in the captions as in the fields.
+    result.setStyleStrategy(
+        static_cast<QFont::StyleStrategy>(QFont::NoFontMerging | QFont::NoAntialias));
     return result;
 }

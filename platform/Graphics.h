@@ -9,5 +9,5 @@
 QColor ToQColor(TColor color);
 
 // The named face where it is installed, otherwise the sans face the project installs, at the
-// font's pixel height.
+// font's pixel height, drawn without anti-aliasing.
 QFont ToQFont(const TFont& font);

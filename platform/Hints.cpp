@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 #include <algorithm>
 
 namespace {
@@ -17,6 +16,8 @@ class QtHintTimer : public HintTimer {
 public:
     QtHintTimer() {
         timer_.setSingleShot(true);
+        // A coarse timer may fire 5 % early or late: half a second would be off by 25 ms.
+        timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (expired_) {
                 expired_();
@@ -36,20 +37,9 @@ private:
     std::function<void()> expired_;
 };
 
-QWidget* VisibleTipLabel() {
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("QTipLabel") && widget->isVisible()) {
-            return widget;
-        }
-    }
-    return nullptr;
-}
-
-void ApplyTipColour(TColor colour) {
-    QPalette palette = QToolTip::palette();
-    palette.setColor(QPalette::ToolTipBase, ToQColor(colour));
-    QToolTip::setPalette(palette);
-}
+// Qt tells nothing of the pointer shape's size: the standard arrow is 16 pixels high, which is
+// what Qt's own tips assume on X11 as well.
+constexpr int kPointerHeight = 16;
 
 } // namespace
 
@@ -143,6 +133,8 @@ void HintManager::PointerEntered(QWidget* widget) {
         const HintSettings settings = settings_();
         timers_.showDelay->Start(tipWasShowing ? settings.HintShortPause : settings.HintPause,
                                  [this] { ShowTip(); });
+        // The first show would otherwise create the window on the X server, late by that much.
+        tip_.winId();
     }
 }
 
@@ -174,20 +166,13 @@ void HintManager::ShowTip() {
     }
     const HintSettings settings = settings_();
     const QPoint pointer = QCursor::pos();
-    ApplyTipColour(settings.HintColor);
-    QToolTip::showText(pointer, QString::fromLatin1(control->Hint), current_, QRect(),
-                       settings.HintHidePause);
-    if (QWidget* tip = VisibleTipLabel()) {
-        // Qt has put the tip below the pointer by the pointer shape's height, which only its
-        // platform layer knows, and flips it to the pointer's other side at the screen's edges.
-        // Keep its offset, but end at the edge instead. A flipped tip was too low for the
-        // screen, which the edge rule then handles whatever the height.
-        const QScreen* screen = QGuiApplication::screenAt(pointer);
-        const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
-        const int below = tip->y() - pointer.y();
-        const int pointerHeight = below >= 0 ? below : area.bottom() - pointer.y() + 1;
-        tip->move(HintPosition(pointer, pointerHeight, tip->frameGeometry().size(), area));
-    }
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+    tip_.SetColour(ToQColor(settings.HintColor));
+    tip_.SetText(QString::fromLatin1(control->Hint));
+    tip_.move(HintPosition(pointer, kPointerHeight, tip_.size(), area));
+    tip_.show();
+    tip_.raise();
     showing_ = true;
     timers_.displayLimit->Start(settings.HintHidePause, [this] {
         HideTip();
@@ -201,8 +186,5 @@ void HintManager::HideTip() {
         return;
     }
     showing_ = false;
-    // QToolTip::hideText lets the tip linger for a moment; it is to go at once.
-    if (QWidget* tip = VisibleTipLabel()) {
-        tip->close();
-    }
+    tip_.hide();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HintWindow.h"
 #include "Types.h"
 
 #include <QObject>
@@ -40,7 +41,7 @@ QPoint HintPosition(QPoint pointer, int pointerHeight, QSize tip, QRect screen);
 
 // Tooltips for every control with ShowHint on and a Hint, with the application's timings instead
 // of Qt's: watches the pointer entering and leaving controls through an application-wide event
-// filter and shows the tips with QToolTip.
+// filter and shows the tips in a hint window of its own.
 class HintManager : public QObject {
 public:
     HintManager(std::function<HintSettings()> settings, HintTimers timers = QtHintTimers());
@@ -63,6 +64,7 @@ private:
 
     std::function<HintSettings()> settings_;
     HintTimers timers_;
+    HintWindow tip_;
     QPointer<QWidget> current_;
     bool showing_ = false;
     // A tip that the pointer's leaving hid just now, in the same move that may enter a neighbour.

@@ -16,8 +16,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# The logs that explain a failure: the X server's, the window manager's and the program's.
+print_logs() {
+    for log in xvfb openbox app; do
+        [ -s "$work/$log.log" ] || continue
+        echo "--- $log.log:" >&2
+        cat "$work/$log.log" >&2
+    done
+}
+
 fail() {
     echo "FAIL: $*" >&2
+    print_logs
     exit 1
 }
 
@@ -25,37 +35,63 @@ expect_eq() { # what actual expected
     [ "$2" = "$3" ] || fail "$1: got '$2', expected '$3'"
 }
 
+# How long any wait lasts at most, in seconds: long enough for a loaded two-core machine running
+# the whole suite at once.
+wait_limit=${QUORVEL_E2E_WAIT_LIMIT:-30}
+
+# Runs a command every 50 ms until it succeeds; fails after the wait limit.
+wait_for() { # COMMAND...
+    deadline=$(( SECONDS + wait_limit ))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+running() { # PID
+    kill -0 "$1" 2>/dev/null
+}
+
+window_manager_ready() {
+    running "$wm_pid" || fail "openbox ended at its start"
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+}
+
 # Starts Xvfb on a free display of the given size, and openbox on it.
 start_display() { # WIDTHxHEIGHT
     mkfifo "$work/displayfd"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    read -r number <"$work/displayfd"
+    # Xvfb writes its display number once it listens; the pipe closes empty when it fails first.
+    number=""
+    read -r -t "$wait_limit" number <"$work/displayfd" || true
+    [ -n "$number" ] || fail "Xvfb did not start within $wait_limit s"
     export DISPLAY=":$number"
     openbox >"$work/openbox.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
-        sleep 0.05
-    done
-    fail "openbox did not start"
+    wait_for window_manager_ready || fail "openbox did not start within $wait_limit s"
+}
+
+program_window() {
+    running "$app_pid" || fail "the program ended before its window appeared"
+    window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)
+    [ -n "$window" ]
 }
 
 # Starts the program and waits for its window; sets window to its X id.
 start_program() {
     "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 10 xdotool search --sync --onlyvisible --pid "$app_pid" | head -n 1)
-    [ -n "$window" ] || fail "no window appeared"
+    wait_for program_window || fail "no window appeared within $wait_limit s"
     wait_until_active
 }
 
+window_active() {
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]
+}
+
 wait_until_active() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && return 0
-        sleep 0.05
-    done
-    fail "the window did not become active"
+    wait_for window_active || fail "the window did not become active within $wait_limit s"
 }
 
 # The window's top-left corner on the screen, as "X Y".
@@ -71,11 +107,23 @@ map_state() {
     xwininfo -id "$window" | awk '/Map State/ {print $NF}'
 }
 
+minimized() {
+    [ "$(map_state)" = IsUnMapped ]
+}
+
+# Waits until the program has handled the input sent to it so far (see XPing.cpp).
+x_ping=${QUORVEL_X_PING:-$(dirname "$program")/../tests/e2e/quorvel_x_ping}
+settle() {
+    [ -x "$x_ping" ] || fail "no $x_ping: build the tests first"
+    "$x_ping" "$window" "$wait_limit" || fail "the program did not answer within $wait_limit s"
+}
+
 # Mouse actions at window coordinates.
 click_at() { # X Y [BUTTON]
     set -- "$1" "$2" "${3:-1}"
     origin=$(window_origin)
     xdotool mousemove "$(( ${origin% *} + $1 ))" "$(( ${origin#* } + $2 ))" click "$3"
+    settle
     sleep 0.1
 }
 
@@ -89,14 +137,16 @@ field_y() {
 }
 
 # A field's text, read as a person could: select it all with a triple click and read the
-# X selection. The selection is emptied first, so an empty field reads as empty.
+# X selection. The selection is emptied first, so an empty field reads as empty. The xclip that
+# keeps the empty selection lives on until another client takes it (none does when the field is
+# empty): it must not hold the caller's output open.
 read_field() { # decimal|hex|binary
-    printf '' | xclip -selection primary -i 2>/dev/null
+    printf '' | xclip -selection primary -i >/dev/null 2>&1
     origin=$(window_origin)
     xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y "$1") ))" \
         click --repeat 3 --delay 60 1
-    sleep 0.15
-    xclip -selection primary -o 2>/dev/null || true
+    settle
+    timeout "$wait_limit" xclip -selection primary -o 2>/dev/null || true
 }
 
 # Focuses a field by clicking at its end and selects its text, ready to be typed over.
@@ -104,19 +154,23 @@ select_field() { # decimal|hex|binary
     read_field "$1" >/dev/null
 }
 
+# The pauses after input leave the window manager time to act on what the program asked of it.
 type_keys() {
     xdotool type --delay 40 "$1"
+    settle
     sleep 0.15
 }
 
 press() {
     xdotool key --delay 40 "$@"
+    settle
     sleep 0.15
 }
 
-# Runs a command every 50 ms, for up to 5 s, until it prints something; prints that.
+# Runs a command every 50 ms, up to the wait limit, until it prints something; prints that.
 poll_for() {
-    for _ in $(seq 100); do
+    deadline=$(( SECONDS + wait_limit ))
+    while [ "$SECONDS" -lt "$deadline" ]; do
         found=$("$@")
         [ -n "$found" ] && echo "$found" && return 0
         sleep 0.05
@@ -124,26 +178,27 @@ poll_for() {
     return 0
 }
 
-# Waits up to 5 s for a window to be unmapped or gone.
-wait_gone() { # WINDOW
-    for _ in $(seq 100); do
-        xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || return 0
-        sleep 0.05
-    done
+not_viewable() { # WINDOW
+    ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
 
-# Waits for the program to end and sets exit_status to its status, or to "running".
+# Waits, up to the wait limit, for a window to be unmapped or gone.
+wait_gone() { # WINDOW
+    wait_for not_viewable "$1" || true
+}
+
+program_ended() {
+    ! running "$app_pid"
+}
+
+# Waits, up to the wait limit, for the program to end and sets exit_status to its status, or to
+# "running".
 wait_exit() {
     exit_status=running
-    for _ in $(seq 100); do
-        if ! kill -0 "$app_pid" 2>/dev/null; then
-            exit_status=0
-            wait "$app_pid" || exit_status=$?
-            app_pid=""
-            return 0
-        fi
-        sleep 0.05
-    done
+    wait_for program_ended || return 0
+    exit_status=0
+    wait "$app_pid" || exit_status=$?
+    app_pid=""
 }
 
 # The colour of a pixel of the window as seen on the screen, as RRGGBB.

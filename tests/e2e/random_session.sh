@@ -177,11 +177,7 @@ while read -r kind a b c; do
             else
                 click_once_at "$b" "$c"
             fi
-            for _ in $(seq 100); do
-                [ "$(map_state)" = IsUnMapped ] && break
-                sleep 0.05
-            done
-            [ "$(map_state)" = IsUnMapped ] || session_fail "the window did not minimize"
+            wait_for minimized || session_fail "the window did not minimize"
             ;;
         restore)
             xdotool windowactivate "$window"

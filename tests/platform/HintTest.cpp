@@ -1,14 +1,16 @@
 #include "Graphics.h"
+#include "HintWindow.h"
 #include "Hints.h"
 #include "TApplication.h"
 #include "TControl.h"
 
 #include <QCursor>
 #include <QEnterEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
 #include <QScreen>
 #include <QTest>
-#include <QToolTip>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -118,7 +120,24 @@ protected:
         QCoreApplication::sendEvent(control.Widget(), &leave);
     }
 
-    static QString ShownText() { return QToolTip::isVisible() ? QToolTip::text() : QString(); }
+    // The tip as the screen has it: a visible hint window among the top-level windows.
+    static HintWindow* VisibleTip() {
+        HintWindow* shown = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* tip = dynamic_cast<HintWindow*>(widget); tip && tip->isVisible()) {
+                EXPECT_EQ(shown, nullptr) << "two tips at once";
+                shown = tip;
+            }
+        }
+        return shown;
+    }
+
+    static bool TipVisible() { return VisibleTip() != nullptr; }
+
+    static QString ShownText() {
+        const HintWindow* tip = VisibleTip();
+        return tip ? tip->Text() : QString();
+    }
 
     void ShowTipOf(const TControl& control) {
         Enter(control);
@@ -140,7 +159,7 @@ TEST_F(HintTest, FirstTipShowsAfterTheHintPauseAndHidesAfterTheHidePause) {
     Enter(minimize_);
     EXPECT_TRUE(showDelay_->active);
     EXPECT_EQ(showDelay_->interval, 500);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
 
     showDelay_->Fire();
     EXPECT_EQ(ShownText(), QStringLiteral("Get Down!"));
@@ -148,7 +167,7 @@ TEST_F(HintTest, FirstTipShowsAfterTheHintPauseAndHidesAfterTheHidePause) {
     EXPECT_EQ(displayLimit_->interval, 2500);
 
     displayLimit_->Fire();
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
 }
 
 TEST_F(HintTest, NeighbourFollowsAfterTheShortPauseWhileATipShows) {
@@ -157,7 +176,7 @@ TEST_F(HintTest, NeighbourFollowsAfterTheShortPauseWhileATipShows) {
     Leave(minimize_);
     Enter(close_);
 
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
     EXPECT_TRUE(showDelay_->active);
     EXPECT_EQ(showDelay_->interval, 50);
     showDelay_->Fire();
@@ -199,7 +218,7 @@ TEST_F(HintTest, TipHiddenByTimeComesBackOnlyAfterLeavingAndReturning) {
 
     Enter(minimize_);
     EXPECT_FALSE(showDelay_->active);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
 
     Leave(minimize_);
     Enter(minimize_);
@@ -210,7 +229,7 @@ TEST_F(HintTest, TipHiddenByTimeComesBackOnlyAfterLeavingAndReturning) {
 TEST_F(HintTest, LeavingHidesTheTipAtOnce) {
     ShowTipOf(close_);
     Leave(close_);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
     EXPECT_FALSE(displayLimit_->active);
 }
 
@@ -225,12 +244,16 @@ struct PressCase {
     std::function<void(QWidget*)> press;
 };
 
+void PrintTo(const PressCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
 class HintPressTest : public HintTest, public testing::WithParamInterface<PressCase> {};
 
 TEST_P(HintPressTest, HidesTheTipAndKeepsItAway) {
     ShowTipOf(minimize_);
     GetParam().press(&window_);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
     EXPECT_FALSE(showDelay_->active);
 }
 
@@ -285,7 +308,8 @@ TEST_F(HintTest, UsesTheConfiguredTimingsAndColour) {
     ShowTipOf(minimize_);
     EXPECT_EQ(showDelay_->interval, 300);
     EXPECT_EQ(displayLimit_->interval, 1000);
-    EXPECT_EQ(QToolTip::palette().color(QPalette::ToolTipBase), QColor(255, 0, 0));
+    const QImage picture = VisibleTip()->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 1), QColor(255, 0, 0));
     Leave(minimize_);
     Enter(close_);
     EXPECT_EQ(showDelay_->interval, 30);
@@ -296,7 +320,7 @@ TEST_F(HintTest, QtsOwnTooltipEventIsTakenForHintedControls) {
     minimize_.Widget()->setToolTip(QStringLiteral("Qt's tip"));
     QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), minimize_.Widget()->mapToGlobal(QPoint(1, 1)));
     QCoreApplication::sendEvent(minimize_.Widget(), &help);
-    EXPECT_FALSE(QToolTip::isVisible());
+    EXPECT_FALSE(TipVisible());
 }
 
 TEST_F(HintTest, TipAtTheScreensRightEdgeEndsThere) {
@@ -304,15 +328,79 @@ TEST_F(HintTest, TipAtTheScreensRightEdgeEndsThere) {
     QCursor::setPos(screen.right() - 2, screen.top() + 100);
     ShowTipOf(close_);
 
-    QWidget* tip = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->inherits("QTipLabel") && widget->isVisible()) {
-            tip = widget;
-        }
-    }
+    const HintWindow* tip = VisibleTip();
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->frameGeometry().right(), screen.right());
-    EXPECT_GT(tip->y(), screen.top() + 100);
+    EXPECT_EQ(tip->y(), screen.top() + 100 + 16);
+}
+
+TEST_F(HintTest, TipSitsBelowThePointerByThePointersHeight) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint pointer = screen.topLeft() + QPoint(300, 200);
+    QCursor::setPos(pointer);
+    ShowTipOf(minimize_);
+    EXPECT_EQ(VisibleTip()->pos(), pointer + QPoint(0, 16));
+}
+
+// ---- The tip's look ------------------------------------------------------------------------
+
+class HintLookTest : public HintTest {
+protected:
+    void SetUp() override {
+        HintTest::SetUp();
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().center());
+        ShowTipOf(close_);
+        picture_ = VisibleTip()->grab().toImage();
+        background_ = ToQColor(clInfoBk);
+    }
+
+    QImage picture_;
+    QColor background_;
+};
+
+TEST_F(HintLookTest, HasARaisedEdgeLightAboveAndLeftDarkBelowAndRight) {
+    const int right = picture_.width() - 1;
+    const int bottom = picture_.height() - 1;
+    const QColor light = picture_.pixelColor(0, 0);
+    const QColor dark = picture_.pixelColor(right, bottom);
+    EXPECT_GT(light.lightness(), dark.lightness());
+    for (int x = 0; x < right; ++x) {
+        EXPECT_EQ(picture_.pixelColor(x, 0), light) << "top, x " << x;
+        EXPECT_EQ(picture_.pixelColor(x, bottom), dark) << "bottom, x " << x;
+    }
+    for (int y = 0; y < bottom; ++y) {
+        EXPECT_EQ(picture_.pixelColor(0, y), light) << "left, y " << y;
+        EXPECT_EQ(picture_.pixelColor(right, y), dark) << "right, y " << y;
+    }
+    EXPECT_NE(light, background_);
+    EXPECT_NE(dark, background_);
+}
+
+TEST_F(HintLookTest, TextSitsOnTheTipColourWithANarrowMargin) {
+    QRect ink;
+    for (int y = 1; y < picture_.height() - 1; ++y) {
+        for (int x = 1; x < picture_.width() - 1; ++x) {
+            if (picture_.pixelColor(x, y) != background_) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    ASSERT_FALSE(ink.isEmpty()) << "no text drawn";
+    EXPECT_EQ(picture_.pixelColor(1, 1), background_);
+    // Inside the edge, a few pixels at most between the text and the edge.
+    EXPECT_GE(ink.left(), 2);
+    EXPECT_LE(ink.left(), 5);
+    EXPECT_GE(picture_.width() - 1 - ink.right(), 2);
+    EXPECT_LE(picture_.width() - 1 - ink.right(), 6);
+    EXPECT_GE(ink.top(), 1);
+    EXPECT_LE(picture_.height() - QFontMetrics(VisibleTip()->font()).height(), 6);
+}
+
+TEST_F(HintLookTest, TakesNeitherFocusNorThePointer) {
+    const HintWindow* tip = VisibleTip();
+    EXPECT_EQ(tip->windowType(), Qt::ToolTip);
+    EXPECT_TRUE(tip->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    EXPECT_TRUE(window_.isActiveWindow());
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
-#include <algorithm>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace controls_test;
@@ -152,10 +150,25 @@ TEST(TLabelSizeTest, WithoutAutoSizeTheBoxStays) {
 
 constexpr QRgb kEven = qRgb(0, 0, 128);
 constexpr QRgb kOdd = qRgb(128, 0, 0);
-const QRgb kAqua = ToQColor(clAqua).rgb();
+
+struct GlyphCase {
+    const char* name;
+    std::string caption;
+    TColor colour;
+};
+
+void PrintTo(const GlyphCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+// The window's captions and prefixes in their layout colours.
+const GlyphCase kGlyphCases[] = {
+    {"Dec", "Dec", clAqua},   {"Hex", "Hex", clAqua},    {"Bin", "Bin", clAqua},
+    {"Dollar", "$", clWhite}, {"Percent", "%", clWhite},
+};
 
 // A transparent or opaque label over a checkered picture, on a surface of its own.
-class TLabelPaintTest : public testing::Test {
+class TLabelPaintTest : public testing::TestWithParam<GlyphCase> {
 protected:
     TLabelPaintTest() {
         surface_.resize(60, 30);
@@ -163,47 +176,33 @@ protected:
         TBitmap bitmap;
         bitmap.LoadFromStoredRecord(StoredRecord(BitmapFile(CheckerPicture(60, 30, kEven, kOdd))));
         picture_.SetPicture(std::move(bitmap));
-        label_.SetFont(LayoutFont(clAqua));
+        label_.SetFont(LayoutFont(GetParam().colour));
         label_.SetBounds(10, 8, 0, 0);
-        label_.SetCaption("Hex");
+        label_.SetCaption(GetParam().caption);
     }
 
     QRgb Below(int x, int y) const { return (x + y) % 2 == 0 ? kEven : kOdd; }
-
-    // Antialiasing mixes the text colour into what lies below, never anything else.
-    static bool MixedTowardsText(QRgb pixel, QRgb below) {
-        const auto between = [](int value, int from, int to) {
-            return value >= std::min(from, to) && value <= std::max(from, to);
-        };
-        return between(qRed(pixel), qRed(below), qRed(kAqua)) &&
-               between(qGreen(pixel), qGreen(below), qGreen(kAqua)) &&
-               between(qBlue(pixel), qBlue(below), qBlue(kAqua));
-    }
-
-    // Hinting leaves the stems a shade short of the pure colour.
-    static bool NearText(QRgb pixel) {
-        constexpr int kTolerance = 8;
-        return std::abs(qRed(pixel) - qRed(kAqua)) <= kTolerance &&
-               std::abs(qGreen(pixel) - qGreen(kAqua)) <= kTolerance &&
-               std::abs(qBlue(pixel) - qBlue(kAqua)) <= kTolerance;
-    }
+    QRgb Text() const { return ToQColor(GetParam().colour).rgb(); }
 
     QWidget surface_;
     TImage picture_{&surface_};
     TLabel label_{&surface_};
 };
 
-TEST_F(TLabelPaintTest, TransparentDrawsOnlyItsText) {
+// Smoothed text mixes the font colour into what lies below, so that no pixel has the colour
+// itself; the layout's faces are drawn unsmoothed.
+TEST_P(TLabelPaintTest, TransparentTextIsNotAntiAliased) {
     label_.SetTransparent(true);
     const QImage shot = surface_.grab().toImage();
     int untouched = 0;
-    int fullText = 0;
+    int glyph = 0;
     for (int y = label_.Top(); y < label_.Top() + label_.Height(); ++y) {
         for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
             const QRgb pixel = shot.pixel(x, y);
-            EXPECT_TRUE(MixedTowardsText(pixel, Below(x, y))) << "at " << x << "," << y;
+            EXPECT_TRUE(pixel == Below(x, y) || pixel == Text())
+                << "at " << x << "," << y << ": " << std::hex << pixel;
             untouched += pixel == Below(x, y);
-            fullText += NearText(pixel);
+            glyph += pixel == Text();
         }
     }
     // The row above the capitals shows the picture unchanged.
@@ -211,29 +210,32 @@ TEST_F(TLabelPaintTest, TransparentDrawsOnlyItsText) {
         EXPECT_EQ(shot.pixel(x, label_.Top()), Below(x, label_.Top())) << "at " << x;
     }
     EXPECT_GT(untouched, label_.Width() * label_.Height() / 2);
-    EXPECT_GT(fullText, 0);
+    EXPECT_GE(glyph, 10);
 }
 
-TEST_F(TLabelPaintTest, OpaqueFillsItsColourBehindTheText) {
+TEST_P(TLabelPaintTest, OpaqueFillsItsColourBehindUnsmoothedText) {
     constexpr TColor kFill = 0x00FF00; // green, BBGGRR
+    const QRgb fill = qRgb(0, 255, 0);
     label_.SetTransparent(false);
     label_.SetColor(kFill);
     const QImage shot = surface_.grab().toImage();
     for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
-        EXPECT_EQ(shot.pixel(x, label_.Top()), qRgb(0, 255, 0)) << "at " << x;
+        EXPECT_EQ(shot.pixel(x, label_.Top()), fill) << "at " << x;
     }
-    int fullText = 0;
+    int glyph = 0;
     for (int y = label_.Top(); y < label_.Top() + label_.Height(); ++y) {
         for (int x = label_.Left(); x < label_.Left() + label_.Width(); ++x) {
-            fullText += NearText(shot.pixel(x, y));
+            const QRgb pixel = shot.pixel(x, y);
+            EXPECT_TRUE(pixel == fill || pixel == Text()) << "at " << x << "," << y;
+            glyph += pixel == Text();
         }
     }
-    EXPECT_GT(fullText, 0);
+    EXPECT_GE(glyph, 10);
     // Outside its box the picture shows.
     EXPECT_EQ(shot.pixel(label_.Left() - 1, label_.Top()), Below(label_.Left() - 1, label_.Top()));
 }
 
-TEST_F(TLabelPaintTest, EmptyCaptionWithoutAutoSizeDrawsNothing) {
+TEST_P(TLabelPaintTest, EmptyCaptionWithoutAutoSizeDrawsNothing) {
     label_.SetAutoSize(false);
     label_.SetTransparent(true);
     label_.SetBounds(10, 8, 13, 13);
@@ -245,5 +247,8 @@ TEST_F(TLabelPaintTest, EmptyCaptionWithoutAutoSizeDrawsNothing) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Layout, TLabelPaintTest, testing::ValuesIn(kGlyphCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
