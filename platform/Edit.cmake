@@ -1,10 +1,19 @@
 # The single-line edit field: the Qt-side line edit, its key mapping, length limit and frame.
 add_library(quorvel_platform_edit STATIC
+    EditContextMenu.cpp
     EditFrame.cpp
     EditKeys.cpp
     EditLengthValidator.cpp
     EditText.cpp
+    EditUndo.cpp
     EditView.cpp
+    EditViewClipboard.cpp
+    PasteBound.cpp
+    SelectionReader.cpp
     TEdit.cpp
 )
 target_link_libraries(quorvel_platform_edit PUBLIC quorvel_platform_base quorvel_platform_text)
+# Pastes read the X selection on a connection of their own, linked as Qt's xcb plugin does.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+target_link_libraries(quorvel_platform_edit PRIVATE PkgConfig::XCB)

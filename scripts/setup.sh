@@ -6,7 +6,7 @@ set -eu
 packages="g++ cmake ninja-build pkg-config clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev
 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core
-xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev
+xvfb xauth openbox xdotool xclip x11-utils imagemagick libx11-dev libxcb1-dev
 desktop-file-utils appstream lintian dpkg-dev"
 
 missing=""
