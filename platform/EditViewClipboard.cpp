@@ -30,8 +30,9 @@ void EditView::PasteFrom(SelectionSource source) {
 }
 
 void EditView::InsertPasted(const QString& text) {
-    // Nothing to paste leaves the selection; too much is refused, not cut.
-    if (text.isEmpty() || !PasteFits(text)) {
+    // Nothing to paste leaves the selection; too much is refused, not cut. The field holds
+    // 8-bit text, one unit a character.
+    if (text.isEmpty() || !PasteFits(text, this->text().size() - selectionLength())) {
         return;
     }
     undo_->Separate();

@@ -1,11 +1,12 @@
 #include "PasteBound.h"
 
-bool PasteFits(QStringView text) {
-    if (text.size() <= kMaxPasteCharacters) {
+bool PasteFits(QStringView text, qsizetype keptCharacters) {
+    const qsizetype room = kMaxPasteCharacters - keptCharacters;
+    if (text.size() <= room) {
         return true;
     }
     // Two UTF-16 units a character at most: count pairs only when it may matter.
-    if (text.size() > 2 * kMaxPasteCharacters) {
+    if (room < 0 || text.size() > 2 * room) {
         return false;
     }
     qsizetype characters = text.size();
@@ -14,5 +15,5 @@ bool PasteFits(QStringView text) {
             --characters;
         }
     }
-    return characters <= kMaxPasteCharacters;
+    return characters <= room;
 }
