@@ -152,3 +152,20 @@ pixel_at() { # X Y
     import -window root -crop "1x1+$(( ${origin% *} + $1 ))+$(( ${origin#* } + $2 ))" -depth 8 txt:- |
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
+
+# Waits up to 20 s for a visible window of the program beside its main window (a context menu);
+# sets menu to its X id.
+wait_for_menu() {
+    menu=""
+    for _ in $(seq 400); do
+        menu=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true)
+        [ -n "$menu" ] && return 0
+        sleep 0.05
+    done
+    fail "no context menu appeared"
+}
+
+# The program's resident memory, in KiB.
+app_rss_kib() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"
+}

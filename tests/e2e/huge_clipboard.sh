@@ -1,0 +1,25 @@
+#!/bin/bash
+# A clipboard of 100 MiB is refused whole by every field without the program stalling or keeping
+# the memory: the next key is answered, and the program's memory stays small.
+. "$(dirname "$0")/lib.sh"
+
+start_display 1024x768
+start_program
+
+head -c $((100 << 20)) /dev/zero | tr '\0' '1' >"$work/huge"
+xclip -selection clipboard -i "$work/huge"
+rm "$work/huge"
+
+for field in decimal hex binary; do
+    select_field "$field"
+    type_keys 1
+    select_field "$field"
+    press shift+Insert
+    type_keys 11
+    expect_eq "$field after refusing the paste and typing 11" "$(read_field "$field")" "11"
+done
+expect_eq "decimal after binary 11" "$(read_field decimal)" "3"
+
+rss=$(app_rss_kib)
+[ "$rss" -lt $((100 * 1024)) ] || fail "the program keeps $rss KiB after the pastes"
+echo PASS
