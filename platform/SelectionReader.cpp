@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <vector>
 #include <xcb/xcb.h>
 
 namespace {
@@ -50,6 +51,11 @@ public:
 private:
     enum AtomName { kClipboard, kUtf8String, kText, kIncr, kProperty, kAtomCount };
 
+    struct Waiter {
+        QPointer<QObject> context;
+        Done done;
+    };
+
     struct Request {
         xcb_window_t window;
         xcb_atom_t selection;
@@ -57,8 +63,7 @@ private:
         bool incremental;
         xcb_atom_t type;
         QByteArray data;
-        QPointer<QObject> context;
-        Done done;
+        std::vector<Waiter> waiters;
     };
 
     XcbSelectionReader(xcb_connection_t* connection, xcb_window_t root);
@@ -161,8 +166,17 @@ bool XcbSelectionReader::HasOwner(SelectionSource source) {
 }
 
 void XcbSelectionReader::Read(SelectionSource source, QObject* context, Done done) {
-    if (request_ || xcb_connection_has_error(connection_) != 0) {
+    if (xcb_connection_has_error(connection_) != 0) {
         done(QString());
+        return;
+    }
+    if (request_) {
+        // Pastes of the same selection while it is on its way all get what it brings.
+        if (request_->selection == SelectionAtom(source)) {
+            request_->waiters.push_back({context, std::move(done)});
+        } else {
+            done(QString());
+        }
         return;
     }
     const xcb_window_t window = xcb_generate_id(connection_);
@@ -170,8 +184,8 @@ void XcbSelectionReader::Read(SelectionSource source, QObject* context, Done don
     xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, root_, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    request_ = Request{window,  SelectionAtom(source), 0, false, XCB_ATOM_NONE, {},
-                       context, std::move(done)};
+    request_ = Request{window, SelectionAtom(source), 0, false, XCB_ATOM_NONE, {}, {}};
+    request_->waiters.push_back({context, std::move(done)});
     deadline_.start(kSelectionWaitMs);
     Ask();
 }
@@ -323,8 +337,10 @@ void XcbSelectionReader::Finish(const QString& text) {
     deadline_.stop();
     xcb_destroy_window(connection_, finished.window);
     xcb_flush(connection_);
-    if (finished.context) {
-        finished.done(text);
+    for (const Waiter& waiter : finished.waiters) {
+        if (waiter.context) {
+            waiter.done(text);
+        }
     }
 }
 

@@ -15,8 +15,9 @@ enum class SelectionSource { Clipboard, Primary };
 inline constexpr int kSelectionWaitMs = 1000;
 
 // Calls `done` once with the text, empty when there is none, it was refused or came too late;
-// never if `context` is destroyed first. `done` may run before ReadSelectionText returns. While
-// one read is on its way, a second one gives nothing at once.
+// never if `context` is destroyed first. `done` may run before ReadSelectionText returns. Reads
+// of a selection while it is on its way get what it brings; a read of the other selection
+// meanwhile gives nothing at once.
 void ReadSelectionText(SelectionSource source, QObject* context,
                        std::function<void(const QString&)> done);
 
