@@ -13,6 +13,7 @@
 # Shift+Insert), RSS before and after.
 #
 # Usage: bench/run-paste-bench.sh [PROGRAM]   (default: a Release build in build-bench)
+# SIZES="0 1 10 100" (MiB) and PASTES=2000 choose the runs; PASTES=0 leaves scenario 2 out.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -84,7 +85,7 @@ decimal_text() {
 
 # Scenario 1.
 printf '%-8s %10s %12s %12s %12s %s\n' size answer_ms rss_before peak rss_after field
-for mib in 0 1 10 100; do
+for mib in ${SIZES:-0 1 10 100}; do
     head -c $((mib << 20)) /dev/zero | tr '\0' '1' >"$scratch/clip"
     start
     xclip -selection clipboard -i "$scratch/clip"
@@ -109,6 +110,8 @@ for mib in 0 1 10 100; do
 done
 
 # Scenario 2.
+pastes=${PASTES:-2000}
+[ "$pastes" -gt 0 ] || exit 0
 head -c 20000 /dev/zero | tr '\0' 'A' >"$scratch/clip"
 start
 xclip -selection clipboard -i "$scratch/clip"
@@ -116,8 +119,8 @@ click 58
 sleep 0.3
 before=$(status_kib VmRSS)
 started=$(now_ms)
-xdotool key --repeat 2000 --delay 10 shift+Home shift+Insert
+xdotool key --repeat "$pastes" --delay 10 shift+Home shift+Insert
 sleep 1
 after=$(status_kib VmRSS)
-echo "2000 pastes of 20000 characters: RSS $before KiB before, $after KiB after, $(( $(now_ms) - started )) ms"
+echo "$pastes pastes of 20000 characters: RSS $before KiB before, $after KiB after, $(( $(now_ms) - started )) ms"
 stop
