@@ -33,7 +33,7 @@ expect_eq "hex after the menu's Paste of an empty clipboard" "$(read_field hex)"
 # caret at the end of the text first.
 "$silent_owner" PRIMARY >"$work/owner.out" &
 owner_pid=$!
-[ "$(poll_for cat "$work/owner.out")" = owner ] || fail "the silent owner did not claim PRIMARY"
+[ "$(first_line_of "$work/owner.out")" = owner ] || fail "the silent owner did not claim PRIMARY"
 kill "$owner_pid"
 wait "$owner_pid" 2>/dev/null || true
 click_at 180 "$(field_y hex)" 2

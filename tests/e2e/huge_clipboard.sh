@@ -9,6 +9,9 @@ start_program
 head -c $((100 << 20)) /dev/zero | tr '\0' '1' >"$work/huge"
 xclip -selection clipboard -i "$work/huge"
 rm "$work/huge"
+# xclip answers once it holds the text; asking for its targets reads none of it.
+targets=$(poll_for xclip -selection clipboard -o -t TARGETS)
+case $targets in *UTF8_STRING*) ;; *) fail "xclip does not offer the 100 MiB text: '$targets'" ;; esac
 
 for field in decimal hex binary; do
     select_field "$field"

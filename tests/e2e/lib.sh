@@ -169,3 +169,11 @@ wait_for_menu() {
 app_rss_kib() {
     awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"
 }
+
+# Waits up to 20 s for a helper started in the background to print its first line; prints it.
+first_line_of() { # FILE
+    for _ in $(seq 400); do
+        [ -s "$1" ] && head -n 1 "$1" && return 0
+        sleep 0.05
+    done
+}

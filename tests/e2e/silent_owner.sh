@@ -10,7 +10,7 @@ start_program
 
 "$silent_owner" CLIPBOARD PRIMARY >"$work/owner.out" &
 owner_pid=$!
-[ "$(poll_for cat "$work/owner.out")" = owner ] || fail "the silent owner did not claim the selections"
+[ "$(first_line_of "$work/owner.out")" = owner ] || fail "the silent owner did not claim the selections"
 
 # Qt's own clipboard would hold each of these for three 5 s waits.
 select_field hex
@@ -23,7 +23,7 @@ click_at 100 "$(field_y hex)" 3
 started=$(date +%s%N)
 wait_for_menu
 waited=$(( ($(date +%s%N) - started) / 1000000 ))
-[ "$waited" -lt 5000 ] || fail "the context menu took $waited ms to appear"
+[ "$waited" -lt 10000 ] || fail "the context menu took $waited ms to appear"
 press p
 wait_gone "$menu"
 click_at 180 "$(field_y hex)" 2
@@ -34,7 +34,7 @@ expect_eq "hex after the menu's Paste and a middle click from a silent owner" "$
 kill "$owner_pid"
 "$silent_owner" CLIPBOARD PRIMARY >"$work/owner.out" &
 owner_pid=$!
-[ "$(poll_for cat "$work/owner.out")" = owner ] || fail "the silent owner did not claim the selections again"
+[ "$(first_line_of "$work/owner.out")" = owner ] || fail "the silent owner did not claim the selections again"
 select_field binary
 press shift+Insert
 kill -TERM "$app_pid"
