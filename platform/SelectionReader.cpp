@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -37,8 +38,10 @@ bool OwnedHere(SelectionSource source) {
 
 // Asks for the selection on an X connection of its own rather than on Qt's: Qt's clipboard takes
 // selection events out of its own queue while it waits, and a long transfer's traffic stays off
-// the connection that paints. One request at a time, each on a window of its own, so that an
-// owner's late answer to a request given up on finds no window.
+// the connection that paints. One request at a time, each on a window of its own. A request given
+// up on (too late, too long) leaves its window to take the owner's late answer or the rest of its
+// pieces and drop them unread, so that the owner, which may serve nobody else meanwhile, ends its
+// transfer; after kDrainMs the window goes anyway.
 class XcbSelectionReader final : public QObject {
 public:
     // Null off X11, or when no connection can be had.
@@ -55,6 +58,9 @@ private:
         QPointer<QObject> context;
         Done done;
     };
+
+    // What a request given up on leaves for its window to drop.
+    enum class Leftover { kNothing, kAnswer, kPieces };
 
     struct Request {
         xcb_window_t window;
@@ -74,11 +80,16 @@ private:
     void OnReadable();
     void OnSelectionNotify(const xcb_selection_notify_event_t& event);
     void OnPropertyNotify(const xcb_property_notify_event_t& event);
-    Reply<xcb_get_property_reply_t> GetProperty(bool remove, uint32_t longs);
+    Reply<xcb_get_property_reply_t> GetProperty(xcb_window_t window, bool remove, uint32_t longs);
     void ReadWhole();
     void ReadPiece();
     bool Append(const xcb_get_property_reply_t& reply);
-    void Finish(const QString& text);
+    void Finish(const QString& text, Leftover leftover = Leftover::kNothing);
+    void Drain(xcb_window_t window, Leftover leftover);
+    bool Draining(xcb_window_t window) const;
+    void DrainAnswer(const xcb_selection_notify_event_t& event);
+    void DrainPiece(xcb_window_t window);
+    void EndDrain(xcb_window_t window);
     QString Decoded() const;
 
     static inline XcbSelectionReader* instance_ = nullptr;
@@ -90,9 +101,11 @@ private:
     QSocketNotifier* notifier_;
     QTimer deadline_;
     std::optional<Request> request_;
+    std::vector<xcb_window_t> drains_;
 };
 
 constexpr std::size_t kTargetCount = 3;
+constexpr int kDrainMs = 10000;
 
 XcbSelectionReader* XcbSelectionReader::Instance() {
     if (instance_ != nullptr || unavailable_) {
@@ -136,7 +149,9 @@ XcbSelectionReader::XcbSelectionReader(xcb_connection_t* connection, xcb_window_
     connect(notifier_, &QSocketNotifier::activated, this, &XcbSelectionReader::OnReadable);
     deadline_.setSingleShot(true);
     deadline_.setTimerType(Qt::PreciseTimer);
-    connect(&deadline_, &QTimer::timeout, this, [this] { Finish(QString()); });
+    connect(&deadline_, &QTimer::timeout, this, [this] {
+        Finish(QString(), request_->incremental ? Leftover::kPieces : Leftover::kAnswer);
+    });
 }
 
 XcbSelectionReader::~XcbSelectionReader() {
@@ -218,6 +233,10 @@ void XcbSelectionReader::OnReadable() {
 }
 
 void XcbSelectionReader::OnSelectionNotify(const xcb_selection_notify_event_t& event) {
+    if (Draining(event.requestor)) {
+        DrainAnswer(event);
+        return;
+    }
     if (!request_ || request_->incremental || event.requestor != request_->window ||
         event.target != Target(request_->target)) {
         return;
@@ -235,36 +254,42 @@ void XcbSelectionReader::OnSelectionNotify(const xcb_selection_notify_event_t& e
 }
 
 void XcbSelectionReader::OnPropertyNotify(const xcb_property_notify_event_t& event) {
+    if (event.atom == atoms_[kProperty] && event.state == XCB_PROPERTY_NEW_VALUE &&
+        Draining(event.window)) {
+        DrainPiece(event.window);
+        return;
+    }
     if (request_ && request_->incremental && event.window == request_->window &&
         event.atom == atoms_[kProperty] && event.state == XCB_PROPERTY_NEW_VALUE) {
         ReadPiece();
     }
 }
 
-Reply<xcb_get_property_reply_t> XcbSelectionReader::GetProperty(bool remove, uint32_t longs) {
+Reply<xcb_get_property_reply_t> XcbSelectionReader::GetProperty(xcb_window_t window, bool remove,
+                                                                uint32_t longs) {
     return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
         connection_,
-        xcb_get_property(connection_, remove ? 1 : 0, request_->window, atoms_[kProperty],
+        xcb_get_property(connection_, remove ? 1 : 0, window, atoms_[kProperty],
                          XCB_GET_PROPERTY_TYPE_ANY, 0, longs),
         nullptr));
 }
 
 void XcbSelectionReader::ReadWhole() {
     // A first look with no data tells the size and the type.
-    const Reply<xcb_get_property_reply_t> head = GetProperty(false, 0);
+    const Reply<xcb_get_property_reply_t> head = GetProperty(request_->window, false, 0);
     if (!head) {
         Finish(QString());
         return;
     }
     if (head->type == atoms_[kIncr]) {
         // The owner sends the text in pieces, and announces a lower bound of its size.
-        const Reply<xcb_get_property_reply_t> announced = GetProperty(false, 1);
+        const Reply<xcb_get_property_reply_t> announced = GetProperty(request_->window, false, 1);
         const bool known = announced && announced->format == 32 &&
                            xcb_get_property_value_length(announced.get()) == 4;
         const uint32_t lowerBound =
             known ? *static_cast<const uint32_t*>(xcb_get_property_value(announced.get())) : 0;
         if (lowerBound > kMaxPasteBytes) {
-            Finish(QString());
+            Finish(QString(), Leftover::kPieces);
             return;
         }
         request_->incremental = true;
@@ -274,10 +299,12 @@ void XcbSelectionReader::ReadWhole() {
         return;
     }
     if (head->bytes_after > kMaxPasteBytes) {
+        xcb_delete_property(connection_, request_->window, atoms_[kProperty]);
         Finish(QString());
         return;
     }
-    const Reply<xcb_get_property_reply_t> whole = GetProperty(true, (head->bytes_after + 3) / 4);
+    const Reply<xcb_get_property_reply_t> whole =
+        GetProperty(request_->window, true, (head->bytes_after + 3) / 4);
     if (!whole || !Append(*whole)) {
         Finish(QString());
         return;
@@ -286,13 +313,18 @@ void XcbSelectionReader::ReadWhole() {
 }
 
 void XcbSelectionReader::ReadPiece() {
-    const Reply<xcb_get_property_reply_t> head = GetProperty(false, 0);
-    if (!head || request_->data.size() + qsizetype{head->bytes_after} > kMaxPasteBytes) {
+    const Reply<xcb_get_property_reply_t> head = GetProperty(request_->window, false, 0);
+    if (!head) {
         Finish(QString());
         return;
     }
+    if (request_->data.size() + qsizetype{head->bytes_after} > kMaxPasteBytes) {
+        Finish(QString(), Leftover::kPieces);
+        return;
+    }
     // Reading the piece deletes it, which asks for the next one; an empty piece ends the text.
-    const Reply<xcb_get_property_reply_t> piece = GetProperty(true, (head->bytes_after + 3) / 4);
+    const Reply<xcb_get_property_reply_t> piece =
+        GetProperty(request_->window, true, (head->bytes_after + 3) / 4);
     if (!piece || !Append(*piece)) {
         Finish(QString());
         return;
@@ -328,20 +360,78 @@ QString XcbSelectionReader::Decoded() const {
                                                  : QString::fromLatin1(data);
 }
 
-void XcbSelectionReader::Finish(const QString& text) {
+void XcbSelectionReader::Finish(const QString& text, Leftover leftover) {
     if (!request_) {
         return;
     }
     Request finished = std::move(*request_);
     request_.reset();
     deadline_.stop();
-    xcb_destroy_window(connection_, finished.window);
-    xcb_flush(connection_);
+    Drain(finished.window, leftover);
     for (const Waiter& waiter : finished.waiters) {
         if (waiter.context) {
             waiter.done(text);
         }
     }
+}
+
+void XcbSelectionReader::Drain(xcb_window_t window, Leftover leftover) {
+    if (leftover == Leftover::kNothing) {
+        xcb_destroy_window(connection_, window);
+        xcb_flush(connection_);
+        return;
+    }
+    drains_.push_back(window);
+    QTimer::singleShot(kDrainMs, this, [this, window] { EndDrain(window); });
+    if (leftover == Leftover::kPieces) {
+        // Taking the piece (or the announcement) away asks for the next one.
+        xcb_delete_property(connection_, window, atoms_[kProperty]);
+        xcb_flush(connection_);
+    }
+}
+
+bool XcbSelectionReader::Draining(xcb_window_t window) const {
+    return std::find(drains_.begin(), drains_.end(), window) != drains_.end();
+}
+
+void XcbSelectionReader::DrainAnswer(const xcb_selection_notify_event_t& event) {
+    if (event.property == XCB_NONE) {
+        EndDrain(event.requestor);
+        return;
+    }
+    const Reply<xcb_get_property_reply_t> head = GetProperty(event.requestor, false, 0);
+    xcb_delete_property(connection_, event.requestor, atoms_[kProperty]);
+    xcb_flush(connection_);
+    if (!head || head->type != atoms_[kIncr]) {
+        EndDrain(event.requestor);
+    }
+}
+
+void XcbSelectionReader::DrainPiece(xcb_window_t window) {
+    // The size alone, never the data; an empty piece ends the transfer.
+    const Reply<xcb_get_property_reply_t> head = GetProperty(window, false, 0);
+    if (!head) {
+        EndDrain(window);
+        return;
+    }
+    if (head->type == XCB_ATOM_NONE) {
+        return; // the notice of a piece taken already
+    }
+    xcb_delete_property(connection_, window, atoms_[kProperty]);
+    xcb_flush(connection_);
+    if (head->bytes_after == 0) {
+        EndDrain(window);
+    }
+}
+
+void XcbSelectionReader::EndDrain(xcb_window_t window) {
+    const auto found = std::find(drains_.begin(), drains_.end(), window);
+    if (found == drains_.end()) {
+        return;
+    }
+    drains_.erase(found);
+    xcb_destroy_window(connection_, window);
+    xcb_flush(connection_);
 }
 
 } // namespace
