@@ -11,6 +11,7 @@ add_library(quorvel_platform_edit STATIC
     PasteBound.cpp
     SelectionReader.cpp
     TEdit.cpp
+    XcbSelectionReader.cpp
 )
 target_link_libraries(quorvel_platform_edit PUBLIC quorvel_platform_base quorvel_platform_text)
 # Pastes read the X selection on a connection of their own, linked as Qt's xcb plugin does.
