@@ -38,6 +38,11 @@ XcbSelectionReader* XcbSelectionReader::Instance() {
     for (int i = 0; i < screenNumber && screens.rem > 0; ++i) {
         xcb_screen_next(&screens);
     }
+    if (screens.rem == 0) {
+        xcb_disconnect(connection);
+        unavailable_ = true;
+        return nullptr;
+    }
     instance_ = new XcbSelectionReader(connection, screens.data->root);
     return instance_;
 }
@@ -68,6 +73,8 @@ XcbSelectionReader::XcbSelectionReader(xcb_connection_t* connection, xcb_window_
 
 XcbSelectionReader::~XcbSelectionReader() {
     request_.reset();
+    // Before its socket closes.
+    delete notifier_;
     xcb_disconnect(connection_);
     instance_ = nullptr;
 }
