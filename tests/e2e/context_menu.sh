@@ -25,7 +25,7 @@ fi
 # P is Paste's accelerator, U Undo's.
 press p
 wait_gone "$menu"
-expect_eq "hex after the menu's Paste" "$(read_field hex)" "ABC"
+expect_field "hex after the menu's Paste" hex "ABC"
 expect_eq "decimal after the menu's Paste" "$(read_field decimal)" "2748"
 click_at 100 "$(field_y hex)" 3
 wait_for_menu

@@ -18,8 +18,10 @@ own() { # FILE ANNOUNCED_BYTES
 head -c $((512 << 10)) /dev/zero | tr '\0' '1' >"$work/half"
 own "$work/half" $((512 << 10))
 select_field hex
+type_keys 1
+select_field hex
 press shift+Insert
-expect_eq "decimal after pasting half a mebibyte in pieces" "$(read_field decimal)" "286331153"
+expect_field "decimal after pasting half a mebibyte in pieces" decimal "286331153"
 
 # An owner that announces a kilobyte and sends 8 MiB.
 head -c $((8 << 20)) /dev/zero | tr '\0' '2' >"$work/eight"

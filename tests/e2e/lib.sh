@@ -177,3 +177,13 @@ first_line_of() { # FILE
         sleep 0.05
     done
 }
+
+# Reads a field until it shows the expected text, for up to about 20 s (a paste arrives when its
+# owner answers); fails with what it showed last.
+expect_field() { # WHAT FIELD EXPECTED
+    for _ in $(seq 60); do
+        shown=$(read_field "$2")
+        [ "$shown" = "$3" ] && return 0
+    done
+    fail "$1: got '$shown', expected '$3'"
+}
