@@ -17,7 +17,6 @@ add_library(quorvel_platform_application STATIC
 )
 target_include_directories(quorvel_platform_application PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 # The X connection under Qt's xcb platform: window manager hints and what Qt does not report.
-find_package(X11 REQUIRED)
 target_link_libraries(quorvel_platform_application PUBLIC quorvel_platform_base quorvel_core)
 target_link_libraries(quorvel_platform_application PRIVATE X11::xcb)
 

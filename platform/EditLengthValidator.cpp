@@ -20,11 +20,9 @@ void EditLengthValidator::WriteByProgram(const QString& text) {
 }
 
 QValidator::State EditLengthValidator::validate(QString& input, int& pos) const {
-    // Undo and redo are not rolled back on refusal, so they must pass: they restore texts the
-    // field held since the program's last write (which clears the history), and redo repeats an
-    // edit the limit allowed. While an undone step waits to be redone, no new edit is being made:
-    // a new edit first discards the steps that could be redone.
-    if (programWrite_ || edit_.isRedoAvailable()) {
+    // Undo writes as the program does (EditUndo): it puts back a text that the field held since
+    // the program's last write, which may be longer than the limit, and must never be refused.
+    if (programWrite_) {
         return Acceptable;
     }
     const std::string after = ToFieldText(input);

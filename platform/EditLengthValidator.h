@@ -17,7 +17,7 @@ public:
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int maxLength) { maxLength_ = maxLength; }
 
-    // setText as the program: the limit does not bind it.
+    // setText as the program, or as Undo: the limit does not bind it.
     void WriteByProgram(const QString& text);
 
     State validate(QString& input, int& pos) const override;

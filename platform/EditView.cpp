@@ -40,8 +40,8 @@ bool TypesEnterOrEscape(const QKeyEvent& event) {
 } // namespace
 
 EditView::EditView()
-    : limit_(new EditLengthValidator(*this)), background_(palette().color(QPalette::Base)),
-      text_(palette().color(QPalette::Text)) {
+    : limit_(new EditLengthValidator(*this)), undo_(new EditUndo(*this, *limit_)),
+      background_(palette().color(QPalette::Base)), text_(palette().color(QPalette::Text)) {
     // The one limit on user edits is the length validator's; QLineEdit's own would cut a long
     // paste to 32767 characters, and a cut number is another number.
     setMaxLength(std::numeric_limits<int>::max());
@@ -95,7 +95,7 @@ bool EditView::event(QEvent* event) {
 }
 
 void EditView::keyPressEvent(QKeyEvent* event) {
-    if (!PassKeyDown(*event)) {
+    if (!PassKeyDown(*event) || TakeEditCommand(*event)) {
         event->accept();
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "EditLengthValidator.h"
+#include "EditUndo.h"
+#include "SelectionReader.h"
 #include "Types.h"
 
 #include <QLineEdit>
@@ -42,6 +44,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     bool PassKeyDown(const QKeyEvent& event);
@@ -50,7 +54,13 @@ private:
     void Type(char character);
     void UpdatePalette();
 
+    // Paste, undo and redo keys; true when the key was one of them.
+    bool TakeEditCommand(const QKeyEvent& event);
+    void PasteFrom(SelectionSource source);
+    void InsertPasted(const QString& text);
+
     EditLengthValidator* limit_;
+    EditUndo* undo_;
     QColor background_;
     QColor text_;
     bool hideSelection_ = true;

@@ -28,7 +28,7 @@ type_keys 5
 printf 'left alone' | xclip -selection clipboard -i
 select_field decimal
 click_at 100 "$(field_y decimal)" 3
-menu=$(wait_for_output other_window)
+menu=$(poll_for other_window)
 [ -n "$menu" ] || fail "no context menu appeared under LANG=$locale"
 # The popup grabs the keyboard as it maps; give the grab a moment on a loaded machine.
 sleep 0.3
@@ -36,15 +36,15 @@ press k
 
 case $expected in
 copies)
-    [ -n "$(wait_for_output window_gone "$menu")" ] ||
+    wait_for not_viewable "$menu" ||
         fail "K did not pick an item of the menu under LANG=$locale"
-    expect_eq "clipboard after K (Kopieren)" "$(wait_for_output clipboard_is 5)" 5
+    expect_eq "clipboard after K (Kopieren)" "$(poll_for clipboard_is 5)" 5
     expect_eq "decimal after K in the menu" "$(read_field decimal)" 5
 
     printf 12a | xclip -selection clipboard -i
     select_field decimal
     press shift+Insert
-    box=$(wait_for_output other_window)
+    box=$(poll_for other_window)
     [ -n "$box" ] || fail "no error box appeared"
     expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"
     xdotool windowactivate --sync "$box" 2>/dev/null || true
@@ -55,10 +55,10 @@ copies)
 ignores)
     # Nothing to wait for: the menu takes the key and stays.
     sleep 1
-    expect_eq "menu after K" "$(window_gone "$menu")" ""
+    not_viewable "$menu" && fail "K closed the menu under LANG=$locale"
     expect_eq "clipboard after K" "$(xclip -selection clipboard -o 2>/dev/null)" "left alone"
     press Escape
-    [ -n "$(wait_for_output window_gone "$menu")" ] || fail "Escape did not close the menu"
+    wait_for not_viewable "$menu" || fail "Escape did not close the menu"
     ;;
 esac
 echo PASS

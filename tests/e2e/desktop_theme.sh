@@ -34,8 +34,8 @@ fi
 expect_eq "GTK theme plugin under $desktop with theme '$theme'" "$loaded" "$expected"
 
 click_at 100 "$(field_y decimal)" 3
-menu=$(wait_for_output other_window)
+menu=$(poll_for other_window)
 [ -n "$menu" ] || { cat "$work/app.log" >&2; fail "no context menu appeared"; }
 press Escape
-[ -n "$(wait_for_output window_gone "$menu")" ] || fail "Escape did not close the menu"
+wait_for not_viewable "$menu" || fail "Escape did not close the menu"
 echo PASS

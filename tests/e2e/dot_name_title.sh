@@ -18,9 +18,6 @@ expect_names_empty "main window" "$window"
 printf 12a | xclip -selection clipboard -i 2>/dev/null
 select_field decimal
 press shift+Insert
-other_window() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
-}
 box=$(poll_for other_window)
 [ -n "$box" ] || fail "no error box appeared: $(cat "$work/app.log")"
 expect_names_empty "error box" "$box"

@@ -10,9 +10,6 @@ printf 12a | xclip -selection clipboard -i 2>/dev/null
 select_field decimal
 press shift+Insert
 
-other_window() {
-    xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
-}
 box=$(poll_for other_window)
 [ -n "$box" ] || fail "no error box appeared"
 expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"

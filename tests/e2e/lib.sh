@@ -236,17 +236,32 @@ other_window() {
     xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | grep -vx "$window" | head -n 1 || true
 }
 
-# Runs a command every 100 ms, for up to 25 s, until it prints something; prints that.
-wait_for_output() {
-    for _ in $(seq 250); do
-        found=$("$@")
-        [ -n "$found" ] && echo "$found" && return 0
-        sleep 0.1
-    done
-    return 0
+# Waits for a visible window of the program beside its main window (a context menu); sets menu
+# to its X id.
+wait_for_menu() {
+    menu=$(poll_for other_window)
+    [ -n "$menu" ] || fail "no context menu appeared"
 }
 
-# Prints "gone" when the window is unmapped or destroyed.
-window_gone() { # WINDOW
-    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable || echo gone
+# The program's resident memory, in KiB.
+app_rss_kib() {
+    awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"
+}
+
+# Waits up to 20 s for a helper started in the background to print its first line; prints it.
+first_line_of() { # FILE
+    for _ in $(seq 400); do
+        [ -s "$1" ] && head -n 1 "$1" && return 0
+        sleep 0.05
+    done
+}
+
+# Reads a field until it shows the expected text, for up to about 20 s (a paste arrives when its
+# owner answers); fails with what it showed last.
+expect_field() { # WHAT FIELD EXPECTED
+    for _ in $(seq 60); do
+        shown=$(read_field "$2")
+        [ "$shown" = "$3" ] && return 0
+    done
+    fail "$1: got '$shown', expected '$3'"
 }

@@ -11,7 +11,7 @@ select_field hex
 press End
 
 press Control_L
-expect_eq "map state after Ctrl" "$(map_state)" "IsUnMapped"
+wait_for minimized || fail "map state after Ctrl: $(map_state), expected IsUnMapped"
 xdotool windowactivate "$window"
 wait_until_active
 expect_eq "origin after restore" "$(window_origin)" "$origin"
@@ -23,13 +23,13 @@ expect_eq "decimal follows" "$(read_field decimal)" "687"
 printf 77 | xclip -selection clipboard -i 2>/dev/null
 select_field decimal
 press ctrl+v
-expect_eq "map state after Ctrl+V" "$(map_state)" "IsUnMapped"
+wait_for minimized || fail "map state after Ctrl+V: $(map_state), expected IsUnMapped"
 xdotool windowactivate "$window"
 wait_until_active
 expect_eq "nothing pasted" "$(read_field decimal)" "687"
 
 click_at 215 8
-expect_eq "map state after the hot spot" "$(map_state)" "IsUnMapped"
+wait_for minimized || fail "map state after the hot spot: $(map_state), expected IsUnMapped"
 xdotool windowactivate "$window"
 wait_until_active
 expect_eq "origin after the second restore" "$(window_origin)" "$origin"

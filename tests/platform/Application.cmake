@@ -12,7 +12,6 @@ add_executable(application_tests
     HintTest.cpp
 )
 # The visual classes of the display check are the X server's.
-find_package(X11 REQUIRED)
 target_link_libraries(application_tests PRIVATE quorvel_application_test_main X11::xcb)
 gtest_discover_tests(application_tests DISCOVERY_MODE PRE_TEST)
 

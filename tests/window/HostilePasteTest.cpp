@@ -84,9 +84,8 @@ std::string AsFieldText(const QString& text) {
     return bytes;
 }
 
-// Qt's line edit keeps at most 32767 UTF-16 units of a paste and drops the rest; what the field
-// holds must be the paste's beginning, unchanged. Compared without printing a megabyte.
-// The whole paste, as the field reads it; a cut paste would show another number.
+// The whole paste, as the field reads it; a cut paste would show another number. Compared
+// without printing a megabyte.
 void ExpectWhole(const std::string& held, const std::string& pasted) {
     EXPECT_TRUE(held == pasted) << "the field holds " << held.size() << " of the " << pasted.size()
                                 << " pasted characters";
@@ -220,6 +219,21 @@ TEST_P(HostilePasteTest, BinaryFieldTakesTheWholePasteAndConvertsItByItsRules) {
     const int32_t value = quorvel::BinaryTextToValue(held);
     EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
     EXPECT_EQ(form->Edit2->Text(), quorvel::ToHexText(value));
+    EXPECT_TRUE(answerer.Texts().empty());
+}
+
+// Past the bound on what a paste may leave in a field, the hex and binary fields refuse it whole
+// too, and the value in all three fields stays.
+TEST_P(HostilePasteTest, HexAndBinaryFieldsRefuseAPastePastTheBoundWhole) {
+    const QString text = GetParam().make(kMebibyte + 1);
+    BoxAnswerer answerer;
+    for (TEdit* edit : {form->Edit2, form->Edit3}) {
+        const qint64 elapsed = PasteOver(*edit, text);
+        EXPECT_LT(elapsed, kAnswerBoundMs);
+        EXPECT_EQ(form->Edit1->Text(), "5");
+        EXPECT_EQ(form->Edit2->Text(), "5");
+        EXPECT_EQ(form->Edit3->Text(), "101");
+    }
     EXPECT_TRUE(answerer.Texts().empty());
 }
 

@@ -1,0 +1,166 @@
+#include "EditFieldsTest.h"
+#include "PasteBound.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+
+using namespace edit_test;
+
+namespace {
+
+// --- A paste of nothing ---
+
+// What the clipboard holds when there is nothing to paste.
+enum class Nothing { Cleared, EmptyText, NoText };
+
+struct NothingRow {
+    const char* name;
+    Nothing clipboard;
+};
+
+const NothingRow kNothing[] = {
+    {"Cleared", Nothing::Cleared},
+    {"EmptyText", Nothing::EmptyText},
+    {"AnImageAndNoText", Nothing::NoText},
+};
+
+void Hold(Nothing nothing) {
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    switch (nothing) {
+    case Nothing::Cleared:
+        clipboard.clear();
+        return;
+    case Nothing::EmptyText:
+        clipboard.setText(QString());
+        return;
+    case Nothing::NoText: {
+        auto* data = new QMimeData;
+        data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+        clipboard.setMimeData(data);
+        return;
+    }
+    }
+}
+
+class EmptyPasteTest : public EditWindowTest, public testing::WithParamInterface<NothingRow> {
+protected:
+    TEdit& edit = fields.edit2;
+
+    void SetUp() override {
+        EditWindowTest::SetUp();
+        edit.SetText("1F2E");
+        edit.SetFocus();
+        edit.SetSelStart(1);
+        edit.SetSelLength(2);
+        Hold(GetParam().clipboard);
+    }
+
+    void ExpectUnchanged(const ChangeCounter& changes) {
+        EXPECT_EQ(edit.Text(), "1F2E");
+        EXPECT_EQ(edit.SelStart(), 1);
+        EXPECT_EQ(edit.SelLength(), 2);
+        EXPECT_EQ(changes.Count(), 0);
+    }
+};
+
+TEST_P(EmptyPasteTest, ShiftInsertKeepsTheSelection) {
+    ChangeCounter changes(edit);
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    ExpectUnchanged(changes);
+}
+
+TEST_P(EmptyPasteTest, CtrlVKeepsTheSelection) {
+    ChangeCounter changes(edit);
+    Press(Qt::Key_V, Qt::ControlModifier);
+    ExpectUnchanged(changes);
+}
+
+TEST_P(EmptyPasteTest, TheMenusPasteIsDisabledAndKeepsTheSelection) {
+    ChangeCounter changes(edit);
+    QWidget* widget = edit.Widget();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
+                              widget->mapToGlobal(widget->rect().center()));
+    QApplication::sendEvent(widget, &request);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    auto* paste = menu->findChild<QAction*>("edit-paste");
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    ExpectUnchanged(changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clipboards, EmptyPasteTest, testing::ValuesIn(kNothing),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- The bound on what a paste leaves ---
+
+struct BoundRow {
+    const char* name;
+    QString text;
+    qsizetype kept;
+    bool fits;
+};
+
+// A character beyond the BMP: two UTF-16 units, one character.
+const QString kAstral = QString::fromUcs4(U"\U0001F600", 1);
+
+const BoundRow kBounds[] = {
+    {"EmptyIntoEmpty", QString(), 0, true},
+    {"ExactlyTheBound", QString(kMaxPasteCharacters, '7'), 0, true},
+    {"OneOverTheBound", QString(kMaxPasteCharacters + 1, '7'), 0, false},
+    {"FillsTheRoomBesideKeptText", QString(kMaxPasteCharacters - 3, '7'), 3, true},
+    {"OneOverBesideKeptText", QString(kMaxPasteCharacters - 2, '7'), 3, false},
+    {"KeptTextAlreadyAtTheBound", QString("7"), kMaxPasteCharacters, false},
+    {"AstralCharactersCountOnce", kAstral.repeated(kMaxPasteCharacters), 0, true},
+    {"AstralCharactersOneOver", kAstral.repeated(kMaxPasteCharacters) + "7", 0, false},
+    {"LoneSurrogatesCountEach", QString(kMaxPasteCharacters + 1, QChar(0xDC00)), 0, false},
+};
+
+class PasteBoundTest : public testing::TestWithParam<BoundRow> {};
+
+TEST_P(PasteBoundTest, CountsCharactersAsTheFieldDoes) {
+    EXPECT_EQ(PasteFits(GetParam().text, GetParam().kept), GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PasteBoundTest, testing::ValuesIn(kBounds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class BigPasteTest : public EditWindowTest {
+protected:
+    TEdit& edit = fields.edit3;
+
+    void SetUp() override {
+        EditWindowTest::SetUp();
+        edit.SetText("101");
+        FocusAtEnd(edit);
+    }
+};
+
+TEST_F(BigPasteTest, APasteThatWouldLeaveMoreThanTheBoundIsRefusedWhole) {
+    ChangeCounter changes(edit);
+    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters - 2, '1'));
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.Text(), "101");
+    EXPECT_EQ(changes.Count(), 0);
+}
+
+TEST_F(BigPasteTest, APasteThatLeavesTheBoundIsTakenWhole) {
+    ChangeCounter changes(edit);
+    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters - 3, '1'));
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kMaxPasteCharacters));
+    EXPECT_EQ(changes.Count(), 1);
+}
+
+TEST_F(BigPasteTest, APasteOverTheSelectionNeedsRoomOnlyForWhatStays) {
+    edit.SelectAll();
+    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters, '0'));
+    Press(Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kMaxPasteCharacters));
+}
+
+} // namespace
