@@ -52,9 +52,13 @@ running() { # PID
     kill -0 "$1" 2>/dev/null
 }
 
+# openbox names itself on the root window before it is ready to manage windows, and a window
+# mapped in between can be lost; the work area comes with the last of its start-up properties.
 window_manager_ready() {
     running "$wm_pid" || fail "openbox ended at its start"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
+    xprop -root _NET_SUPPORTING_WM_CHECK _NET_WORKAREA 2>/dev/null >"$work/root-props"
+    grep -q "_NET_SUPPORTING_WM_CHECK(WINDOW): window id" "$work/root-props" &&
+        grep -q "_NET_WORKAREA(CARDINAL) =" "$work/root-props"
 }
 
 # Starts Xvfb on a free display of the given size, and openbox on it.
@@ -82,7 +86,8 @@ program_window() {
 start_program() {
     "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
-    wait_for program_window || fail "no window appeared within $wait_limit s"
+    wait_for program_window || fail "no window appeared within $wait_limit s; the program's windows:
+$(for id in $(xdotool search --pid "$app_pid" 2>/dev/null); do xwininfo -id "$id" | grep -E 'id:|Map State'; done)"
     wait_until_active
 }
 
