@@ -52,6 +52,11 @@ running() { # PID
     kill -0 "$1" 2>/dev/null
 }
 
+display_answers() {
+    running "$xvfb_pid" || fail "Xvfb ended at its start"
+    xprop -root -display "$DISPLAY" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
+}
+
 # openbox names itself on the root window before it is ready to manage windows, and a window
 # mapped in between can be lost; the work area comes with the last of its start-up properties.
 window_manager_ready() {
@@ -71,6 +76,8 @@ start_display() { # WIDTHxHEIGHT
     read -r -t "$wait_limit" number <"$work/displayfd" || true
     [ -n "$number" ] || fail "Xvfb did not start within $wait_limit s"
     export DISPLAY=":$number"
+    # The number comes as the server listens; openbox, which gives up at once, waits for an answer.
+    wait_for display_answers || fail "Xvfb on :$number did not answer within $wait_limit s"
     openbox >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     wait_for window_manager_ready || fail "openbox did not start within $wait_limit s"
