@@ -10,8 +10,8 @@
 namespace quorvel::skin {
 namespace {
 
-using testing::ReadU16;
-using testing::ReadU32;
+using readback::ReadU16;
+using readback::ReadU32;
 
 struct HeaderField {
     const char* name;
@@ -93,7 +93,7 @@ TEST(BitmapFileEncoding, StoresRowsBottomUpAsBlueGreenRed) {
     const std::vector<std::uint8_t> pixels(file.begin() + 1078, file.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{1, 1, 0, 0, 0, 1, 0, 0}));
 
-    const testing::DecodedBitmap decoded(file);
+    const readback::DecodedBitmap decoded(file);
     EXPECT_EQ(decoded.IndexAt(1, 0), 1);
     EXPECT_EQ(decoded.IndexAt(0, 1), 1);
 }

@@ -9,8 +9,8 @@
 namespace quorvel::skin {
 namespace {
 
-using testing::ReadU16;
-using testing::ReadU32;
+using readback::ReadU16;
+using readback::ReadU32;
 
 constexpr std::size_t kHeader = 22; // ICONDIR and its one entry
 constexpr std::size_t kPalette = kHeader + 40;
