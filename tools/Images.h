@@ -32,6 +32,25 @@ struct RgbImage {
     Rgb At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
+struct Rgba {
+    Rgb colour;
+    std::uint8_t alpha = 255;
+
+    friend constexpr bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+// Pixels row by row from the top.
+struct RgbaImage {
+    int width = 0;
+    int height = 0;
+    std::vector<Rgba> pixels;
+
+    RgbaImage() = default;
+    RgbaImage(int w, int h) : width(w), height(h), pixels(std::size_t(w) * h) {}
+    Rgba& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    Rgba At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+};
+
 struct IndexedImage {
     int width = 0;
     int height = 0;
