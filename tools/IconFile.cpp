@@ -56,8 +56,7 @@ void WriteMaskRows(ByteWriter& out, const RgbaImage& image) {
 } // namespace
 
 std::vector<std::uint8_t> EncodeIconFile(const RgbaImage& image) {
-    if (image.width != kIconSize || image.height != kIconSize ||
-        image.pixels.size() != std::size_t(kIconSize) * kIconSize) {
+    if (image.width != kIconSize || image.height != kIconSize || !image.IsComplete()) {
         throw std::invalid_argument("the icon file holds a 32 x 32 image");
     }
     const std::uint32_t colourBytes = kColourBytesPerRow * kIconSize;

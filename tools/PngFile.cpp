@@ -8,8 +8,7 @@
 namespace quorvel::skin {
 
 std::vector<std::uint8_t> EncodePngFile(const RgbaImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.pixels.size() != std::size_t(image.width) * std::size_t(image.height)) {
+    if (!image.IsComplete()) {
         throw std::invalid_argument("a PNG needs pixels, as many as its width and height say");
     }
     QImage picture(image.width, image.height, QImage::Format_RGBA8888);

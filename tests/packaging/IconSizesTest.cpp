@@ -31,13 +31,13 @@ TEST_P(EverySize, IsSquareOfItsSize) {
     const RgbaImage icon = IconAtSize(GetParam());
     EXPECT_EQ(icon.width, GetParam());
     EXPECT_EQ(icon.height, GetParam());
-    EXPECT_EQ(icon.pixels.size(), std::size_t(GetParam() * GetParam()));
+    EXPECT_EQ(icon.cells.size(), std::size_t(GetParam() * GetParam()));
 }
 
 // Hard pixels: each one is clear or an opaque colour of the skin's palette, never a blend.
 TEST_P(EverySize, HasOnlyOpaquePaletteColoursOrClearPixels) {
     const RgbaImage icon = IconAtSize(GetParam());
-    for (const Rgba& pixel : icon.pixels) {
+    for (const Rgba& pixel : icon.cells) {
         if (pixel.alpha == 0) {
             continue;
         }

@@ -94,7 +94,7 @@ TEST(PngFile, SamePixelsGiveTheSameBytes) {
 TEST(PngFile, RefusesAnImageWithoutPixels) {
     EXPECT_THROW(EncodePngFile(RgbaImage{}), std::invalid_argument);
     RgbaImage short_(4, 4);
-    short_.pixels.pop_back();
+    short_.cells.pop_back();
     EXPECT_THROW(EncodePngFile(short_), std::invalid_argument);
 }
 

@@ -115,7 +115,7 @@ Rgba Opaque(int paletteIndex) {
 
 RgbaImage BlackIcon() {
     RgbaImage image(kIconSize, kIconSize);
-    std::fill(image.pixels.begin(), image.pixels.end(), Opaque(0));
+    std::fill(image.cells.begin(), image.cells.end(), Opaque(0));
     return image;
 }
 
