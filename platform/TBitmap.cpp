@@ -1,6 +1,8 @@
 #include "TBitmap.h"
 
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,7 @@ constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kFileSizeField = 2;
 constexpr std::size_t kPixelOffsetField = 10;
 constexpr std::size_t kInfoHeaderSizeField = 14;
+constexpr std::array<quint32, 3> kInfoHeaderSizes{40, 108, 124};
 constexpr std::size_t kBitsPerPixelField = 28;
 constexpr std::size_t kCompressionField = 30;
 constexpr std::size_t kImageSizeField = 34;
@@ -52,11 +55,20 @@ quint32 U32(std::span<const std::byte> file, std::size_t offset) {
     return qFromLittleEndian<quint32>(file.data() + offset);
 }
 
-// Qt also reads 4-bit and run-length encoded bitmaps into an 8-bit indexed image; the picture is
-// an uncompressed 256-colour one.
-void CheckPixelFormat(std::span<const std::byte> file) {
-    if (file.size() < kCompressionField + 4) {
+// Qt also reads core and OS/2 headers, whose fields lie elsewhere, and reads 4-bit and
+// run-length encoded bitmaps into an 8-bit indexed image; the picture is an uncompressed
+// 256-colour one with a Windows information header.
+void CheckHeaderFields(std::span<const std::byte> file) {
+    if (file.size() < kInfoHeaderSizeField + 4) {
         return; // too short for Qt as well
+    }
+    const quint32 headerSize = U32(file, kInfoHeaderSizeField);
+    if (std::find(kInfoHeaderSizes.begin(), kInfoHeaderSizes.end(), headerSize) ==
+        kInfoHeaderSizes.end()) {
+        Fail("unsupported information header size " + std::to_string(headerSize));
+    }
+    if (file.size() < kCompressionField + 4) {
+        return;
     }
     const auto bits = qFromLittleEndian<quint16>(file.data() + kBitsPerPixelField);
     if (bits != 8) {
@@ -111,7 +123,7 @@ void CheckIndicesInTable(const QImage& image) {
 }
 
 QImage DecodeBitmapFile(std::span<const std::byte> file) {
-    CheckPixelFormat(file);
+    CheckHeaderFields(file);
     const QImage image =
         QImage::fromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "BMP");
     if (image.isNull() || image.format() != QImage::Format_Indexed8) {

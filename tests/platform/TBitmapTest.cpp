@@ -179,9 +179,27 @@ const BadRecord kBadRecords[] = {
     {"CutInTheFileHeader", [] { return CutFile(12); }, kUndecodable},
     {"CutInTheInfoHeader", [] { return CutFile(40); }, kUndecodable},
     // The information header.
-    {"CoreHeaderSize", [] { return WithFileU32(kHeaderSizeField, 12); }, kUndecodable},
-    {"OddHeaderSize", [] { return WithFileU32(kHeaderSizeField, 41); }, kUndecodable},
-    {"ZeroHeaderSize", [] { return WithFileU32(kHeaderSizeField, 0); }, kUndecodable},
+    {"CoreHeaderSize", [] { return WithFileU32(kHeaderSizeField, 12); }, "header size 12"},
+    {"OddHeaderSize", [] { return WithFileU32(kHeaderSizeField, 41); }, "header size 41"},
+    {"ZeroHeaderSize", [] { return WithFileU32(kHeaderSizeField, 0); }, "header size 0"},
+    {"OsTwoHeaderSize", [] { return WithFileU32(kHeaderSizeField, 64); }, "header size 64"},
+    // A whole one-pixel file with the old 12-byte header, shorter than the fields read after a
+    // Windows header.
+    {"CoreHeaderFile",
+     [] {
+         QByteArray file(33, '\0');
+         file[0] = 'B';
+         file[1] = 'M';
+         PutU32(file, kFileSizeField, 33);
+         PutU32(file, kPixelOffsetField, 29);
+         PutU32(file, kHeaderSizeField, 12);
+         PutU16(file, 18, 1);
+         PutU16(file, 20, 1);
+         PutU16(file, 22, 1);
+         PutU16(file, 24, 8);
+         return StoredRecord(file);
+     },
+     "header size 12"},
     {"ZeroWidth", [] { return WithFileU32(kWidthField, 0); }, kUndecodable},
     {"NegativeWidth", [] { return WithFileU32(kWidthField, static_cast<std::uint32_t>(-5)); },
      kUndecodable},
