@@ -10,5 +10,5 @@ add_executable(edit_tests
     TEditPasteTest.cpp
     TEditUndoTest.cpp
 )
-target_link_libraries(edit_tests PRIVATE quorvel_platform_edit quorvel_qt_test_main)
+target_link_libraries(edit_tests PRIVATE quorvel_platform_edit quorvel_qt_test_main quorvel_test_rows)
 gtest_discover_tests(edit_tests DISCOVERY_MODE PRE_TEST)

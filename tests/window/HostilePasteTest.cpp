@@ -1,4 +1,5 @@
 #include "IntegerText.h"
+#include "NamedRow.h"
 #include "RadixText.h"
 #include "TEdit.h"
 #include "Unit1.h"
@@ -25,8 +26,7 @@ constexpr std::size_t kDecimalLimit = 6;
 const std::size_t kLongestMessage = kDecimalLimit + sizeof("'' is not a valid integer value.") - 1;
 
 // What a hostile clipboard holds, a mebibyte of it.
-struct PasteKind {
-    const char* name;
+struct PasteKind : quorvel::test::NamedRow {
     QString (*make)(qsizetype length);
 };
 
@@ -238,8 +238,6 @@ TEST_P(HostilePasteTest, HexAndBinaryFieldsRefuseAPastePastTheBoundWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostilePasteTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<PasteKind>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 } // namespace
