@@ -40,9 +40,10 @@ protected:
             }
         }
         for (const auto& settings : form1::kControls) {
-            if (settings.Class == form1::ControlClass::Label) {
-                static_cast<TLabel*>(controls.at(settings.Name))->OnClick =
-                    [this](TObject* sender) { ++clicks[static_cast<TLabel*>(sender)->Name]; };
+            if (auto* label = dynamic_cast<TLabel*>(controls.at(settings.Name))) {
+                label->OnClick = [this](TObject* sender) {
+                    ++clicks[static_cast<TLabel*>(sender)->Name];
+                };
             }
         }
         Window()->show();
