@@ -3,6 +3,7 @@
 #include "IconFile.h"
 #include "IconPicture.h"
 #include "IconSvg.h"
+#include "NamedRow.h"
 #include "PngFile.h"
 
 #include <QImage>
@@ -98,8 +99,7 @@ TEST(IconSizes, ThirtyTwoIsTheProgramIconItself) {
     }
 }
 
-struct ScaledCase {
-    const char* name;
+struct ScaledCase : quorvel::test::NamedRow {
     int size;
     int source;
 };
@@ -107,9 +107,9 @@ struct ScaledCase {
 class ScaledSize : public testing::TestWithParam<ScaledCase> {};
 
 const ScaledCase kScaledCases[] = {
-    {"FortyEightFromTwentyFour", 48, 24},
-    {"SixtyFourFromThirtyTwo", 64, 32},
-    {"OneTwentyEightFromThirtyTwo", 128, 32},
+    {{"FortyEightFromTwentyFour"}, 48, 24},
+    {{"SixtyFourFromThirtyTwo"}, 64, 32},
+    {{"OneTwentyEightFromThirtyTwo"}, 128, 32},
 };
 
 TEST_P(ScaledSize, IsItsSourceInWholePixelBlocks) {
@@ -124,7 +124,7 @@ TEST_P(ScaledSize, IsItsSourceInWholePixelBlocks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Theme, ScaledSize, testing::ValuesIn(kScaledCases),
-                         [](const auto& info) { return info.param.name; });
+                         quorvel::test::RowName());
 
 TEST(IconSizes, RefusesSizesOutsideTheTheme) {
     for (const int size : {0, -16, 20, 96, 256}) {

@@ -1,5 +1,7 @@
 #include "PngFile.h"
 
+#include "NamedRow.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -27,8 +29,7 @@ RgbaImage Gradient(int width, int height) {
     return image;
 }
 
-struct SizeCase {
-    const char* name;
+struct SizeCase : quorvel::test::NamedRow {
     int width;
     int height;
 };
@@ -37,9 +38,9 @@ class PngRoundTrip : public testing::TestWithParam<SizeCase> {};
 
 // One pixel; a very long row; and an image whose data spans several deflate blocks.
 const SizeCase kSizeCases[] = {
-    {"OnePixel", 1, 1},
-    {"WideRow", 17000, 1},
-    {"SeveralStoredBlocks", 181, 200},
+    {{"OnePixel"}, 1, 1},
+    {{"WideRow"}, 17000, 1},
+    {{"SeveralStoredBlocks"}, 181, 200},
 };
 
 TEST_P(PngRoundTrip, DecoderReadsBackEveryPixel) {
@@ -59,7 +60,7 @@ TEST_P(PngRoundTrip, DecoderReadsBackEveryPixel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PngRoundTrip, testing::ValuesIn(kSizeCases),
-                         [](const auto& info) { return info.param.name; });
+                         quorvel::test::RowName());
 
 // The chunk types of a PNG file in their order.
 std::vector<std::string> ChunkTypes(const std::vector<std::uint8_t>& png) {

@@ -1,6 +1,7 @@
 #include "BitmapFile.h"
 
 #include "BitmapReader.h"
+#include "NamedRow.h"
 #include "SkinPicture.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,20 @@ namespace {
 using readback::ReadU16;
 using readback::ReadU32;
 
-struct HeaderField {
-    const char* name;
+struct HeaderField : test::NamedRow {
     std::size_t offset;
     int size; // 2 or 4 bytes
     std::uint32_t expected;
 };
 
 const HeaderField kSkinHeader[] = {
-    {"FileSize", 2, 4, 23118},      {"Reserved", 6, 4, 0},
-    {"PixelOffset", 10, 4, 1078},   {"InfoHeaderSize", 14, 4, 40},
-    {"Width", 18, 4, 229},          {"Height", 22, 4, 95},
-    {"Planes", 26, 2, 1},           {"BitsPerPixel", 28, 2, 8},
-    {"Compression", 30, 4, 0},      {"PixelArraySize", 34, 4, 22040},
-    {"HorizontalPpm", 38, 4, 2834}, {"VerticalPpm", 42, 4, 2834},
-    {"ColoursUsed", 46, 4, 256},    {"ImportantColours", 50, 4, 0},
+    {{"FileSize"}, 2, 4, 23118},      {{"Reserved"}, 6, 4, 0},
+    {{"PixelOffset"}, 10, 4, 1078},   {{"InfoHeaderSize"}, 14, 4, 40},
+    {{"Width"}, 18, 4, 229},          {{"Height"}, 22, 4, 95},
+    {{"Planes"}, 26, 2, 1},           {{"BitsPerPixel"}, 28, 2, 8},
+    {{"Compression"}, 30, 4, 0},      {{"PixelArraySize"}, 34, 4, 22040},
+    {{"HorizontalPpm"}, 38, 4, 2834}, {{"VerticalPpm"}, 42, 4, 2834},
+    {{"ColoursUsed"}, 46, 4, 256},    {{"ImportantColours"}, 50, 4, 0},
 };
 
 class SkinBitmapFileTest : public ::testing::TestWithParam<HeaderField> {
@@ -46,7 +46,7 @@ TEST_P(SkinBitmapFileTest, HeaderFieldHasItsValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Skin, SkinBitmapFileTest, ::testing::ValuesIn(kSkinHeader),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 TEST(SkinBitmapFile, IsSignedAndSizedAsItsHeaderSays) {
     const auto file = EncodeBitmapFile(MakeSkinPicture());
@@ -108,8 +108,7 @@ TEST(BitmapFileEncoding, StoresRowsBottomUpAsBlueGreenRed) {
     EXPECT_EQ(decoded.IndexAt(0, 1), 1);
 }
 
-struct BadImage {
-    const char* name;
+struct BadImage : test::NamedRow {
     IndexedImage image;
 };
 
@@ -121,12 +120,12 @@ TEST_P(BitmapFileRejects, ImageThatDoesNotFitTheFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bitmap, BitmapFileRejects,
-    ::testing::Values(BadImage{"NoPalette", Indexed(1, 1, {0}, {})},
-                      BadImage{"IndexPastPalette", Indexed(2, 1, {0, 2}, {{0, 0, 0}, {1, 1, 1}})},
-                      BadImage{"PixelCountMismatch", Indexed(2, 2, {0, 0, 0}, {{0, 0, 0}})},
-                      BadImage{"ZeroWidth", Indexed(0, 1, {}, {{0, 0, 0}})},
-                      BadImage{"PaletteTooLong", Indexed(1, 1, {0}, std::vector<Rgb>(257))}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(BadImage{{"NoPalette"}, Indexed(1, 1, {0}, {})},
+                      BadImage{{"IndexPastPalette"}, Indexed(2, 1, {0, 2}, {{0, 0, 0}, {1, 1, 1}})},
+                      BadImage{{"PixelCountMismatch"}, Indexed(2, 2, {0, 0, 0}, {{0, 0, 0}})},
+                      BadImage{{"ZeroWidth"}, Indexed(0, 1, {}, {{0, 0, 0}})},
+                      BadImage{{"PaletteTooLong"}, Indexed(1, 1, {0}, std::vector<Rgb>(257))}),
+    test::RowName());
 
 } // namespace
 } // namespace quorvel::skin

@@ -2,6 +2,7 @@
 
 #include "BitmapReader.h"
 #include "IconPicture.h"
+#include "NamedRow.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -131,15 +132,14 @@ TEST(IconFileEncoding, PacksTwoPixelsAByteHighNibbleFirst) {
     EXPECT_EQ(file[kMaskBits + 1], 0x80);
 }
 
-struct BadIcon {
-    const char* name;
+struct BadIcon : test::NamedRow {
     RgbaImage image;
 };
 
 BadIcon WithPixel(const char* name, Rgba pixel) {
     RgbaImage image = BlackIcon();
     image.At(5, 7) = pixel;
-    return {name, image};
+    return {{name}, image};
 }
 
 class IconFileRejects : public ::testing::TestWithParam<BadIcon> {};
@@ -149,10 +149,10 @@ TEST_P(IconFileRejects, ImageThatDoesNotFitTheFormat) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Icon, IconFileRejects,
-                         ::testing::Values(BadIcon{"WrongSize", RgbaImage(16, 16)},
+                         ::testing::Values(BadIcon{{"WrongSize"}, RgbaImage(16, 16)},
                                            WithPixel("ColourOutsideThePalette", {{1, 2, 3}, 255}),
                                            WithPixel("HalfClear", {kStandardPalette16[12], 128})),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::RowName());
 
 } // namespace
 } // namespace quorvel::skin
