@@ -6,103 +6,57 @@
 #include <benchmark/benchmark.h>
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace quorvel::bench {
 namespace {
 
-// Like the core readers, the standard side must take the whole text, not a prefix of it.
-template <typename Number> bool StdRead(const std::string& text, int base, Number& number) {
-    const char* const last = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), last, number, base);
-    return result.ec == std::errc{} && result.ptr == last;
-}
+using Texts = const std::vector<std::string>& (*)();
 
-void ParseDecimalCore(benchmark::State& state) {
-    const auto& texts = DecimalTexts();
+template <int32_t (*Read)(std::string_view), Texts texts> void CoreReader(benchmark::State& state) {
+    const auto& inputs = texts();
     for (auto _ : state) {
-        for (const std::string& text : texts) {
-            int32_t value = ParseDecimal(text);
+        for (const std::string& text : inputs) {
+            int32_t value = Read(text);
             benchmark::DoNotOptimize(value);
         }
     }
     ReportPerCall(state);
 }
 
-void ParseDecimalStd(benchmark::State& state) {
-    const auto& texts = DecimalTexts();
+// The standard side reads the decimal text as a signed number and the hex and binary texts as the
+// unsigned bit pattern. Like the core readers, it must take the whole text, not a prefix of it;
+// a text the core's hex or binary reader cannot read reads as 0, one its decimal reader cannot
+// read is an error.
+template <typename Number, int base, Texts texts> void StdReader(benchmark::State& state) {
+    const auto& inputs = texts();
     for (auto _ : state) {
-        for (const std::string& text : texts) {
-            int32_t value = 0;
-            if (!StdRead(text, 10, value)) {
-                state.SkipWithError("from_chars rejected a decimal text");
-                break;
+        for (const std::string& text : inputs) {
+            const char* const last = text.data() + text.size();
+            Number number = 0;
+            const auto result = std::from_chars(text.data(), last, number, base);
+            if (result.ec != std::errc{} || result.ptr != last) {
+                if constexpr (base == 10) {
+                    state.SkipWithError("from_chars rejected a decimal text");
+                    break;
+                }
+                number = 0;
             }
+            auto value = static_cast<int32_t>(number);
             benchmark::DoNotOptimize(value);
         }
     }
     ReportPerCall(state);
 }
 
-void HexTextToValueCore(benchmark::State& state) {
-    const auto& texts = HexTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            int32_t value = HexTextToValue(text);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    ReportPerCall(state);
-}
-
-// A text that is not all hex digits reads as 0, as in the core reader.
-void HexTextToValueStd(benchmark::State& state) {
-    const auto& texts = HexTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            uint32_t bits = 0;
-            if (!StdRead(text, 16, bits)) {
-                bits = 0;
-            }
-            auto value = static_cast<int32_t>(bits);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    ReportPerCall(state);
-}
-
-void BinaryTextToValueCore(benchmark::State& state) {
-    const auto& texts = BinaryTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            int32_t value = BinaryTextToValue(text);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    ReportPerCall(state);
-}
-
-void BinaryTextToValueStd(benchmark::State& state) {
-    const auto& texts = BinaryTexts();
-    for (auto _ : state) {
-        for (const std::string& text : texts) {
-            uint32_t bits = 0;
-            if (!StdRead(text, 2, bits)) {
-                bits = 0;
-            }
-            auto value = static_cast<int32_t>(bits);
-            benchmark::DoNotOptimize(value);
-        }
-    }
-    ReportPerCall(state);
-}
-
-BENCHMARK(ParseDecimalCore)->Name("ParseDecimal/core");
-BENCHMARK(ParseDecimalStd)->Name("ParseDecimal/std");
-BENCHMARK(HexTextToValueCore)->Name("HexTextToValue/core");
-BENCHMARK(HexTextToValueStd)->Name("HexTextToValue/std");
-BENCHMARK(BinaryTextToValueCore)->Name("BinaryTextToValue/core");
-BENCHMARK(BinaryTextToValueStd)->Name("BinaryTextToValue/std");
+BENCHMARK(CoreReader<ParseDecimal, DecimalTexts>)->Name("ParseDecimal/core");
+BENCHMARK(StdReader<int32_t, 10, DecimalTexts>)->Name("ParseDecimal/std");
+BENCHMARK(CoreReader<HexTextToValue, HexTexts>)->Name("HexTextToValue/core");
+BENCHMARK(StdReader<uint32_t, 16, HexTexts>)->Name("HexTextToValue/std");
+BENCHMARK(CoreReader<BinaryTextToValue, BinaryTexts>)->Name("BinaryTextToValue/core");
+BENCHMARK(StdReader<uint32_t, 2, BinaryTexts>)->Name("BinaryTextToValue/std");
 
 } // namespace
 } // namespace quorvel::bench

@@ -25,47 +25,38 @@ $pin "$build/bench/core_bench" \
     --benchmark_out_format=json \
     "$@"
 
-# The JSON writer puts one key per line; a run is named "<function>/core" or "<function>/std".
-awk -v goal=1.25 '
-function value(line) {
-    sub(/^[^:]*: */, "", line)
-    sub(/,$/, "", line)
-    gsub(/"/, "", line)
-    return line
-}
-/"family_index":/ { family = value($0) + 0 }
-/"run_name":/ { run = value($0) }
-/"aggregate_name":/ { median = value($0) == "median" }
-/"items_per_second":/ && median {
-    split(run, part, "/")
-    function_at[family] = part[1]
-    if (family > last) {
-        last = family
-    }
-    rate[run] = value($0) + 0
-}
-END {
-    printf "\n%-18s %12s %12s %10s\n", "function", "core ns", "std ns", "core/std"
-    missed = 0
-    for (i = 0; i <= last; ++i) {
-        if (!(i in function_at) || function_at[i] in shown) {
-            continue
-        }
-        f = function_at[i]
-        shown[f] = 1
-        core = rate[f "/core"]
-        std = rate[f "/std"]
-        if (core <= 0 || std <= 0) {
-            printf "%-18s missing a median\n", f
-            missed = 1
-            continue
-        }
-        ratio = std / core
-        verdict = ratio <= goal ? "ok" : "MISSES " goal "x"
-        if (ratio > goal) {
-            missed = 1
-        }
-        printf "%-18s %12.2f %12.2f %10.2f  %s\n", f, 1e9 / core, 1e9 / std, ratio, verdict
-    }
-    exit missed
-}' "$json"
+# A run is named "<function>/core" or "<function>/std"; the medians are compared per function, in
+# the order the benchmarks are declared.
+/usr/bin/python3 - "$json" <<'EOF'
+import json
+import sys
+
+goal = 1.25
+with open(sys.argv[1]) as report:
+    runs = json.load(report)["benchmarks"]
+
+rates = {}
+functions = []
+for run in sorted(runs, key=lambda run: run["family_index"]):
+    if run.get("aggregate_name") != "median":
+        continue
+    function, side = run["run_name"].rsplit("/", 1)
+    if function not in functions:
+        functions.append(function)
+    rates[function, side] = run.get("items_per_second", 0)
+
+print(f"\n{'function':<18} {'core ns':>12} {'std ns':>12} {'core/std':>10}")
+missed = False
+for function in functions:
+    core = rates.get((function, "core"), 0)
+    std = rates.get((function, "std"), 0)
+    if core <= 0 or std <= 0:
+        print(f"{function:<18} missing a median")
+        missed = True
+        continue
+    ratio = std / core
+    verdict = "ok" if ratio <= goal else f"MISSES {goal}x"
+    missed = missed or ratio > goal
+    print(f"{function:<18} {1e9 / core:12.2f} {1e9 / std:12.2f} {ratio:10.2f}  {verdict}")
+sys.exit(1 if missed else 0)
+EOF

@@ -17,49 +17,18 @@ program=${2:-$build/app/quorvel}
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
-xvfb=""
-wm=""
+x_session_dir=$scratch
+. "$root/scripts/x-session.sh"
 cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
 
-print_logs() {
-    echo "--- Xvfb:" >&2
-    cat "$scratch/xvfb.log" >&2
-    echo "--- openbox:" >&2
-    cat "$scratch/openbox.log" >&2 2>/dev/null || true
-}
-
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$scratch/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "run-hint-bench: Xvfb did not start" >&2
-        print_logs
-        exit 1
-    fi
-    sleep 0.1
-done
-display=":$(cat "$scratch/display")"
-
+start_x_server 1024x768x24 -noreset
+display=$DISPLAY
 # Tips show only while one of the program's windows is active: a window manager makes it so.
-DISPLAY=$display openbox >"$scratch/openbox.log" 2>&1 &
-wm=$!
-tries=0
-until DISPLAY=$display xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 300 ] || ! kill -0 "$wm" 2>/dev/null; then
-        echo "run-hint-bench: openbox did not start" >&2
-        print_logs
-        exit 1
-    fi
-    sleep 0.1
-done
+start_window_manager
 
 "$build/bench/hints/hint_timing_bench" "$display" "$runs" "$program"

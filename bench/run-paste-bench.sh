@@ -28,31 +28,19 @@ fi
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
-xvfb=""
-wm=""
+x_session_dir=$scratch
+. "$root/scripts/x-session.sh"
 app=""
 cleanup() {
-    for pid in $app $wm $xvfb; do
+    for pid in $app $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
     rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    sleep 0.1
-done
-[ -s "$scratch/display" ] || { echo "run-paste-bench: Xvfb did not start" >&2; cat "$scratch/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")"
-openbox >"$scratch/openbox.log" 2>&1 &
-wm=$!
-for _ in $(seq 200); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
-done
+start_x_server 1024x768x24
+start_window_manager
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 status_kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$app/status"; }

@@ -35,31 +35,19 @@ fi
 scratch=$(mktemp -d)
 mkdir -m 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR="$scratch/runtime"
-xvfb=""
-wm=""
+x_session_dir=$scratch
+. "$root/scripts/x-session.sh"
 bus=""
 cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$scratch"
 }
 trap cleanup EXIT INT TERM
 
-# Xvfb picks a free display itself and writes its number once it listens.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-xvfb=$!
-tries=0
-until [ -s "$scratch/display" ]; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 100 ] || ! kill -0 "$xvfb" 2>/dev/null; then
-        echo "run-startup-bench: Xvfb did not start:" >&2
-        cat "$scratch/xvfb.log" >&2
-        exit 1
-    fi
-    sleep 0.1
-done
-display=":$(cat "$scratch/display")"
+start_x_server 1024x768x24 -noreset
+display=$DISPLAY
 
 # A private session bus, as a desktop runs one; the scenarios "+bus" are given its address.
 dbus-daemon --session --nofork --address="unix:path=$scratch/bus" >"$scratch/bus.log" 2>&1 &
@@ -99,9 +87,7 @@ IFS=$old_ifs
 
 if [ "$idle" = yes ]; then
     # Minimizing needs a window manager.
-    DISPLAY=$display openbox >/dev/null 2>&1 &
-    wm=$!
-    sleep 1
+    start_window_manager
     "$build/bench/startup/idle_wakeups" "$display" "$build/app/quorvel" || status=1
 fi
 exit "$status"

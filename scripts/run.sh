@@ -22,19 +22,11 @@ fi
 
 echo "No display found: running quorvel on a virtual X server instead."
 shot="$PWD/quorvel-screenshot.png"
-fifo=$(mktemp -u)
-mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$fifo"' EXIT
-read -r number <"$fifo"
-export DISPLAY=":$number"
-openbox >/dev/null 2>&1 &
-# A window mapped while the window manager is still starting can be lost: wait for it.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-    sleep 0.05
-done
+x_session_dir=$(mktemp -d)
+. scripts/x-session.sh
+trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true; rm -rf "$x_session_dir"' EXIT
+start_x_server 1024x768x24
+start_window_manager
 "$program" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1 || true)

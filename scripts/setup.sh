@@ -19,7 +19,7 @@ package_packages="dpkg-dev file"
 
 # The tests, the sanitizer pass and the benchmarks, on top of all of the above.
 test_packages="clang-format libclang-rt-14-dev
-libgtest-dev libgmock-dev libbenchmark-dev
+libgtest-dev libgmock-dev libbenchmark-dev python3
 xclip libx11-dev
 desktop-file-utils appstream lintian
 at-spi2-core python3-pyatspi dbus x11-xkb-utils

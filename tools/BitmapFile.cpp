@@ -19,14 +19,13 @@ std::uint32_t RowStride(int width) {
 }
 
 void CheckEncodable(const IndexedImage& image) {
-    if (image.width <= 0 || image.height <= 0 ||
-        image.indices.size() != std::size_t(image.width) * std::size_t(image.height)) {
+    if (!image.IsComplete()) {
         throw std::invalid_argument("the bitmap's pixels do not match its width and height");
     }
     if (image.palette.empty() || image.palette.size() > kColourTableEntries) {
         throw std::invalid_argument("an 8-bit bitmap needs 1 to 256 palette colours");
     }
-    for (const auto index : image.indices) {
+    for (const auto index : image.cells) {
         if (index >= image.palette.size()) {
             throw std::invalid_argument("a bitmap pixel points past the palette");
         }
@@ -69,7 +68,7 @@ std::vector<std::uint8_t> EncodeBitmapFile(const IndexedImage& image) {
 
     for (int y = image.height - 1; y >= 0; --y) {
         for (int x = 0; x < image.width; ++x) {
-            out.U8(image.IndexAt(x, y));
+            out.U8(image.At(x, y));
         }
         out.Zeros(stride - static_cast<std::uint32_t>(image.width));
     }

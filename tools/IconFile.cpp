@@ -2,6 +2,9 @@
 
 #include "ByteWriter.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace quorvel::skin {
 namespace {
 
@@ -10,23 +13,38 @@ constexpr std::uint32_t kInfoHeaderSize = 40;
 constexpr std::uint32_t kColourBytesPerRow = kIconSize / 2;
 constexpr std::uint32_t kMaskBytesPerRow = kIconSize / 8; // already a multiple of 4
 
-void WriteColourRows(ByteWriter& out, const IconImage& image) {
+bool IsClear(const RgbaImage& image, int x, int y) {
+    return image.At(x, y).alpha == 0;
+}
+
+int PaletteIndex(const RgbaImage& image, int x, int y) {
+    if (IsClear(image, x, y)) {
+        return 0;
+    }
+    const Rgba pixel = image.At(x, y);
+    const auto found =
+        std::find(kStandardPalette16.begin(), kStandardPalette16.end(), pixel.colour);
+    if (pixel.alpha != 255 || found == kStandardPalette16.end()) {
+        throw std::invalid_argument("an icon pixel is neither clear nor a palette colour");
+    }
+    return int(found - kStandardPalette16.begin());
+}
+
+void WriteColourRows(ByteWriter& out, const RgbaImage& image) {
     for (int y = kIconSize - 1; y >= 0; --y) {
         for (int x = 0; x < kIconSize; x += 2) {
-            auto nibble = [&](int px) {
-                return image.IsTransparent(px, y) ? 0 : (image.At(px, y) & 0x0f);
-            };
-            out.U8(static_cast<std::uint8_t>(nibble(x) << 4 | nibble(x + 1)));
+            out.U8(static_cast<std::uint8_t>(PaletteIndex(image, x, y) << 4 |
+                                             PaletteIndex(image, x + 1, y)));
         }
     }
 }
 
-void WriteMaskRows(ByteWriter& out, const IconImage& image) {
+void WriteMaskRows(ByteWriter& out, const RgbaImage& image) {
     for (int y = kIconSize - 1; y >= 0; --y) {
         for (int x = 0; x < kIconSize; x += 8) {
             std::uint8_t bits = 0;
             for (int bit = 0; bit < 8; ++bit) {
-                if (image.IsTransparent(x + bit, y)) {
+                if (IsClear(image, x + bit, y)) {
                     bits |= static_cast<std::uint8_t>(0x80 >> bit);
                 }
             }
@@ -37,7 +55,10 @@ void WriteMaskRows(ByteWriter& out, const IconImage& image) {
 
 } // namespace
 
-std::vector<std::uint8_t> EncodeIconFile(const IconImage& image) {
+std::vector<std::uint8_t> EncodeIconFile(const RgbaImage& image) {
+    if (image.width != kIconSize || image.height != kIconSize || !image.IsComplete()) {
+        throw std::invalid_argument("the icon file holds a 32 x 32 image");
+    }
     const std::uint32_t colourBytes = kColourBytesPerRow * kIconSize;
     const std::uint32_t maskBytes = kMaskBytesPerRow * kIconSize;
     const std::uint32_t imageBytes =

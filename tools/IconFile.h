@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Rgb.h"
+#include "Images.h"
 
 #include <array>
 #include <cstdint>
@@ -30,19 +30,9 @@ inline constexpr std::array<Rgb, 16> kStandardPalette16{{
     {255, 255, 255},
 }};
 
-// A 32 x 32 icon image in the standard palette, rows from the top.
-struct IconImage {
-    std::array<std::uint8_t, kIconSize * kIconSize> indices{};
-    std::array<bool, kIconSize * kIconSize> transparent{};
-
-    std::uint8_t& At(int x, int y) { return indices[std::size_t(y) * kIconSize + x]; }
-    std::uint8_t At(int x, int y) const { return indices[std::size_t(y) * kIconSize + x]; }
-    bool IsTransparent(int x, int y) const { return transparent[std::size_t(y) * kIconSize + x]; }
-    void SetTransparent(int x, int y) { transparent[std::size_t(y) * kIconSize + x] = true; }
-};
-
-// A Windows .ico file holding the one image at 4 bits per pixel with its 1-bit AND mask;
-// transparent pixels are black in the colour bits and set in the mask.
-std::vector<std::uint8_t> EncodeIconFile(const IconImage& image);
+// A Windows .ico file holding the one 32 x 32 image at 4 bits per pixel with its 1-bit AND mask;
+// clear pixels are black in the colour bits and set in the mask. Throws std::invalid_argument
+// for another size or for a pixel that is neither clear nor an opaque colour of the palette.
+std::vector<std::uint8_t> EncodeIconFile(const RgbaImage& image);
 
 } // namespace quorvel::skin

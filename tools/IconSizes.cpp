@@ -1,24 +1,11 @@
 #include "IconSizes.h"
 
 #include "IconPicture.h"
-#include "SmallIcon.h"
 
 #include <stdexcept>
 #include <string>
 
 namespace quorvel::skin {
-
-RgbaImage ToRgba(const IconImage& icon) {
-    RgbaImage image(kIconSize, kIconSize);
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
-            image.At(x, y) = icon.IsTransparent(x, y)
-                                 ? Rgba{{0, 0, 0}, 0}
-                                 : Rgba{kStandardPalette16[icon.At(x, y)], 255};
-        }
-    }
-    return image;
-}
 
 RgbaImage ScaleByWhole(const RgbaImage& image, int factor) {
     if (factor < 1) {
@@ -38,15 +25,14 @@ RgbaImage IconAtSize(int size) {
     case 16:
     case 22:
     case 24:
-        return DrawSmallIcon(size);
     case 32:
-        return ToRgba(DrawIcon());
+        return DrawIcon(size);
     case 48:
-        return ScaleByWhole(DrawSmallIcon(24), 2);
+        return ScaleByWhole(DrawIcon(24), 2);
     case 64:
-        return ScaleByWhole(ToRgba(DrawIcon()), 2);
+        return ScaleByWhole(DrawIcon(32), 2);
     case 128:
-        return ScaleByWhole(ToRgba(DrawIcon()), 4);
+        return ScaleByWhole(DrawIcon(32), 4);
     default:
         throw std::invalid_argument("the icon is not made at " + std::to_string(size) + " pixels");
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PngFile.h"
+#include "Images.h"
 
 #include <string>
 

@@ -20,26 +20,40 @@ struct Box {
     }
 };
 
-// Pixels are stored row by row from the top.
-struct RgbImage {
+// A rectangle of cells (pixels, palette indices or texture values), row by row from the top.
+template <class Cell> struct Grid {
     int width = 0;
     int height = 0;
-    std::vector<Rgb> pixels;
+    std::vector<Cell> cells;
 
-    RgbImage() = default;
-    RgbImage(int w, int h, Rgb fill = {}) : width(w), height(h), pixels(std::size_t(w) * h, fill) {}
-    Rgb& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
-    Rgb At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    Grid() = default;
+    Grid(int w, int h, Cell fill = {})
+        : width(w), height(h), cells(std::size_t(w) * std::size_t(h), fill) {}
+    Cell& At(int x, int y) { return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    const Cell& At(int x, int y) const {
+        return cells[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+    // Not empty, and a cell for every place: what the file writers need.
+    bool IsComplete() const {
+        return width > 0 && height > 0 && cells.size() == std::size_t(width) * std::size_t(height);
+    }
 };
 
-struct IndexedImage {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> indices;
+struct Rgba {
+    Rgb colour;
+    std::uint8_t alpha = 255;
+
+    friend constexpr bool operator==(const Rgba&, const Rgba&) = default;
+};
+
+using RgbImage = Grid<Rgb>;
+using RgbaImage = Grid<Rgba>;
+
+// Palette indices, and the palette they point into.
+struct IndexedImage : Grid<std::uint8_t> {
     std::vector<Rgb> palette;
 
-    std::uint8_t IndexAt(int x, int y) const { return indices[std::size_t(y) * width + x]; }
-    Rgb At(int x, int y) const { return palette[IndexAt(x, y)]; }
+    Rgb ColourAt(int x, int y) const { return palette[At(x, y)]; }
 };
 
 } // namespace quorvel::skin

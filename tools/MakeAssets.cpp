@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     try {
         using namespace quorvel::skin;
         const auto record = EncodeStoredPicture(EncodeBitmapFile(MakeSkinPicture()));
-        const auto icon = EncodeIconFile(DrawIcon());
+        const auto icon = EncodeIconFile(DrawIcon(kIconSize));
         const bool written = WriteFile(argv[1], record);
         return WriteFile(argv[2], icon) && written ? 0 : 1;
     } catch (const std::exception& error) {

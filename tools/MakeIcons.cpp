@@ -1,6 +1,5 @@
 // Writes the program's icon into a hicolor theme tree: one PNG for each size, and the
 // 32-pixel picture as SVG for the scalable folder.
-#include "IconPicture.h"
 #include "IconSizes.h"
 #include "IconSvg.h"
 #include "OutputFile.h"
@@ -42,7 +41,7 @@ int main(int argc, char** argv) {
             written =
                 WriteFile(path, {reinterpret_cast<const char*>(png.data()), png.size()}) && written;
         }
-        const auto svg = EncodeIconSvg(ToRgba(DrawIcon()));
+        const auto svg = EncodeIconSvg(IconAtSize(32));
         const auto path = AppsFolder(theme, "scalable") / (std::string(kIconName) + ".svg");
         return WriteFile(path, svg) && written ? 0 : 1;
     } catch (const std::exception& error) {

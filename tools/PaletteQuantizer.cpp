@@ -41,7 +41,7 @@ std::size_t Nearest(const Rgb& colour, const std::vector<Rgb>& centres) {
 
 std::vector<ColourCount> CountFreeColours(const RgbImage& image, std::span<const Rgb> reserved) {
     std::map<Rgb, std::int64_t> counts;
-    for (const auto& pixel : image.pixels) {
+    for (const auto& pixel : image.cells) {
         if (std::find(reserved.begin(), reserved.end(), pixel) == reserved.end()) {
             ++counts[pixel];
         }
@@ -159,7 +159,7 @@ void FillUnusedEntries(const std::vector<ColourCount>& colours, const std::vecto
 IndexedImage QuantizeToPalette(const RgbImage& image, std::span<const Rgb> reserved,
                                int paletteSize) {
     for (const auto& colour : reserved) {
-        if (std::find(image.pixels.begin(), image.pixels.end(), colour) == image.pixels.end()) {
+        if (std::find(image.cells.begin(), image.cells.end(), colour) == image.cells.end()) {
             throw std::invalid_argument("a reserved colour is used by no pixel of the picture");
         }
     }
@@ -194,9 +194,9 @@ IndexedImage QuantizeToPalette(const RgbImage& image, std::span<const Rgb> reser
     for (std::size_t i = 0; i < colours.size(); ++i) {
         indexOf.emplace(colours[i].colour, static_cast<std::uint8_t>(reserved.size() + owner[i]));
     }
-    result.indices.reserve(image.pixels.size());
-    for (const auto& pixel : image.pixels) {
-        result.indices.push_back(indexOf.at(pixel));
+    result.cells.reserve(image.cells.size());
+    for (const auto& pixel : image.cells) {
+        result.cells.push_back(indexOf.at(pixel));
     }
     return result;
 }

@@ -89,23 +89,22 @@ std::uint8_t CoverageOf(char mark) {
 } // namespace
 
 TextCoverage RenderText(std::string_view text) {
-    TextCoverage coverage;
     std::vector<const Glyph*> glyphs;
+    int textWidth = 0;
     for (const char c : text) {
         glyphs.push_back(&FindGlyph(c));
-        coverage.width += static_cast<int>(glyphs.back()->rows[0].size());
+        textWidth += static_cast<int>(glyphs.back()->rows[0].size());
     }
     if (!glyphs.empty()) {
-        coverage.width += kLetterGap * static_cast<int>(glyphs.size() - 1);
+        textWidth += kLetterGap * static_cast<int>(glyphs.size() - 1);
     }
-    coverage.levels.assign(std::size_t(coverage.width) * kGlyphHeight, 0);
+    TextCoverage coverage(textWidth, kGlyphHeight);
     int left = 0;
     for (const Glyph* glyph : glyphs) {
         const int width = static_cast<int>(glyph->rows[0].size());
         for (int y = 0; y < kGlyphHeight; ++y) {
             for (int x = 0; x < width; ++x) {
-                coverage.levels[std::size_t(y) * coverage.width + left + x] =
-                    CoverageOf(glyph->rows[std::size_t(y)][std::size_t(x)]);
+                coverage.At(left + x, y) = CoverageOf(glyph->rows[std::size_t(y)][std::size_t(x)]);
             }
         }
         left += width + kLetterGap;

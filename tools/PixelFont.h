@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Images.h"
+
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 namespace quorvel::skin {
 
@@ -14,13 +15,7 @@ inline constexpr int kLetterGap = 2;
 // How much a pixel is covered: 0 not at all, 1 and 2 edge blends, 3 the letter body, 4 its core.
 inline constexpr std::uint8_t kCoreCoverage = 4;
 
-struct TextCoverage {
-    int width = 0;
-    int height = kGlyphHeight;
-    std::vector<std::uint8_t> levels;
-
-    std::uint8_t At(int x, int y) const { return levels[std::size_t(y) * width + x]; }
-};
+using TextCoverage = Grid<std::uint8_t>;
 
 // The text set in the face, glyphs kLetterGap apart, the top row being the capitals' top.
 // Throws std::invalid_argument for a character that the face does not have.

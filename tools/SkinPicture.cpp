@@ -155,10 +155,10 @@ void PaintCloud(RgbImage& image, const Box& area, const std::vector<ColourTarget
 
     ScalarField green(area.width, area.height);
     ScalarField blue(area.width, area.height);
-    for (std::size_t i = 0; i < red.values.size(); ++i) {
-        red.values[i] = std::clamp(red.values[i], redLimits.low, redLimits.high);
-        green.values[i] = RampChannel(style.ramp, 1, red.values[i]);
-        blue.values[i] = RampChannel(style.ramp, 2, red.values[i]);
+    for (std::size_t i = 0; i < red.cells.size(); ++i) {
+        red.cells[i] = std::clamp(red.cells[i], redLimits.low, redLimits.high);
+        green.cells[i] = RampChannel(style.ramp, 1, red.cells[i]);
+        blue.cells[i] = RampChannel(style.ramp, 2, red.cells[i]);
     }
     const FitLimits byteLimits{0, 255 * kFieldOne};
     FitRegionMeans(green, ChannelTargets(targets, area, 1), byteLimits, counted, kFitSweeps);

@@ -68,7 +68,7 @@ void BlurRows(ScalarField& field, int radius) {
             }
             row[std::size_t(x)] = static_cast<std::int32_t>(DivideRounded(sum, 2 * radius + 1));
         }
-        std::copy(row.begin(), row.end(), field.values.begin() + std::ptrdiff_t(y) * field.width);
+        std::copy(row.begin(), row.end(), field.cells.begin() + std::ptrdiff_t(y) * field.width);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "EditLimit.h"
 #include "Exception.h"
 #include "FieldSync.h"
+#include "Form1Layout.h"
 #include "KeyFilters.h"
 
 #include <algorithm>
@@ -116,12 +117,16 @@ void FieldModel::LoseFocusToSibling() {
 
 namespace {
 
-constexpr int kDecimalMaxLength = 6;
+constexpr const form1::ControlSettings& kDecimal = form1::Control("Edit1");
+constexpr const form1::ControlSettings& kHex = form1::Control("Edit2");
+constexpr const form1::ControlSettings& kBinary = form1::Control("Edit3");
 
 } // namespace
 
 FormModel::FormModel()
-    : Edit1(*this, kDecimalMaxLength, false), Edit2(*this, 0, true), Edit3(*this, 0, true) {
+    : Edit1(*this, kDecimal.MaxLength, kDecimal.HideSelection),
+      Edit2(*this, kHex.MaxLength, kHex.HideSelection),
+      Edit3(*this, kBinary.MaxLength, kBinary.HideSelection) {
     // The handlers hold the fields by reference; the form lives as long as they do.
     auto sync = std::make_shared<FieldSync>(Edit1, Edit2, Edit3);
     Edit1.OnChange = [this, sync] { Report([&] { sync->Edit1Change(); }); };

@@ -8,8 +8,12 @@
 #include "TScreen.h"
 
 #include <QFile>
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
-#include <variant>
 
 TForm1* Form1 = nullptr;
 
@@ -21,103 +25,98 @@ constexpr char kSkinResource[] = ":/TFORM1/Image1.Picture";
 constexpr int kPlacementWidth = 230;
 constexpr int kPlacementHeight = 122;
 
-template <class T> using Slot = T* TForm1::*;
-using ControlSlot = std::variant<Slot<TImage>, Slot<TLabel>, Slot<TEdit>>;
-
-const std::pair<std::string_view, ControlSlot> kControlSlots[] = {
-    {"Image1", &TForm1::Image1}, {"Label1", &TForm1::Label1}, {"Label2", &TForm1::Label2},
-    {"Label3", &TForm1::Label3}, {"Label5", &TForm1::Label5}, {"Label6", &TForm1::Label6},
-    {"Label7", &TForm1::Label7}, {"Label8", &TForm1::Label8}, {"Edit1", &TForm1::Edit1},
-    {"Edit2", &TForm1::Edit2},   {"Edit3", &TForm1::Edit3},
+// The member that each control of the layout fills, row for row; its type is the control's class.
+template <class Type> struct Member {
+    using Control = Type;
+    std::string_view name;
+    Type* TForm1::*slot;
 };
+template <class Type> Member(std::string_view, Type* TForm1::*) -> Member<Type>;
 
-using NotifyHandler = void (TForm1::*)(TObject*);
-using KeyPressHandler = void (TForm1::*)(TObject*, char&);
-using KeyHandler = void (TForm1::*)(TObject*, WORD&, TShiftState);
-using Handler = std::variant<NotifyHandler, KeyPressHandler, KeyHandler>;
-
-const std::pair<std::string_view, Handler> kHandlers[] = {
-    {"FormShow", &TForm1::FormShow},           {"Edit1Change", &TForm1::Edit1Change},
-    {"Edit2Change", &TForm1::Edit2Change},     {"Edit3Change", &TForm1::Edit3Change},
-    {"Edit1KeyPress", &TForm1::Edit1KeyPress}, {"Edit2KeyPress", &TForm1::Edit2KeyPress},
-    {"Edit3KeyPress", &TForm1::Edit3KeyPress}, {"Edit1KeyDown", &TForm1::Edit1KeyDown},
-    {"Label7Click", &TForm1::Label7Click},     {"Label8Click", &TForm1::Label8Click},
+constexpr std::tuple kMembers{
+    Member{"Image1", &TForm1::Image1}, Member{"Label1", &TForm1::Label1},
+    Member{"Label2", &TForm1::Label2}, Member{"Label3", &TForm1::Label3},
+    Member{"Label5", &TForm1::Label5}, Member{"Label6", &TForm1::Label6},
+    Member{"Label7", &TForm1::Label7}, Member{"Label8", &TForm1::Label8},
+    Member{"Edit1", &TForm1::Edit1},   Member{"Edit2", &TForm1::Edit2},
+    Member{"Edit3", &TForm1::Edit3},
 };
+static_assert(std::tuple_size_v<decltype(kMembers)> == form1::kControls.size());
 
-[[noreturn]] void LayoutFault(const std::string& what) {
-    throw quorvel::Exception("Form1 layout: " + what);
-}
-
-template <class Value, std::size_t N>
-const Value& Lookup(const std::pair<std::string_view, Value> (&table)[N], std::string_view name) {
-    for (const auto& [key, value] : table) {
-        if (key == name) {
-            return value;
-        }
+template <class A, class B> constexpr bool SameMember(const Member<A>& a, const Member<B>& b) {
+    if constexpr (std::is_same_v<A, B>) {
+        return a.slot == b.slot;
     }
-    LayoutFault("nothing is named " + std::string(name));
+    return false;
 }
 
-template <class Control> Control& As(TControl* control, std::string_view name) {
-    auto* typed = dynamic_cast<Control*>(control);
-    if (typed == nullptr) {
-        LayoutFault(std::string(name) + " does not take this event");
-    }
-    return *typed;
-}
-
-template <class Target> Target HandlerAs(TForm1* form, const Handler& handler) {
-    if constexpr (std::is_same_v<Target, TNotifyEvent>) {
-        if (const auto* h = std::get_if<NotifyHandler>(&handler)) {
-            return [form, h = *h](TObject* sender) { (form->*h)(sender); };
-        }
-    } else if constexpr (std::is_same_v<Target, TKeyPressEvent>) {
-        if (const auto* h = std::get_if<KeyPressHandler>(&handler)) {
-            return [form, h = *h](TObject* sender, char& key) { (form->*h)(sender, key); };
-        }
-    } else {
-        if (const auto* h = std::get_if<KeyHandler>(&handler)) {
-            return [form, h = *h](TObject* sender, WORD& key, TShiftState shift) {
-                (form->*h)(sender, key, shift);
+// No member is named twice, so none is left empty.
+consteval bool EachMemberOnce() {
+    return std::apply(
+        [](const auto&... members) {
+            const auto count = [&](const auto& member) {
+                return (0 + ... + (SameMember(member, members) ? 1 : 0));
             };
-        }
-    }
-    LayoutFault("a handler is bound to an event of another kind");
+            return ((count(members) == 1) && ...);
+        },
+        kMembers);
+}
+static_assert(EachMemberOnce());
+
+consteval std::size_t RowOf(std::string_view name) {
+    return static_cast<std::size_t>(&form1::Control(name) - form1::kControls.data());
 }
 
-std::unique_ptr<TControl> MakeControl(const form1::ControlSettings& settings, QWidget* surface) {
-    switch (settings.Class) {
-    case form1::ControlClass::Image: {
-        auto image = std::make_unique<TImage>(surface);
-        image->SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
-        image->SetAutoSize(settings.AutoSize);
-        return image;
+void Configure(TImage& image, const form1::ControlSettings& settings) {
+    image.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
+    image.SetAutoSize(settings.AutoSize);
+}
+
+void Configure(TLabel& label, const form1::ControlSettings& settings) {
+    label.SetAutoSize(false);
+    label.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
+    label.SetFont(*settings.Font);
+    label.SetTransparent(settings.Transparent);
+    label.SetAlignment(settings.Alignment);
+    label.SetCaption(settings.Caption);
+    label.Hint = settings.Hint;
+    label.ShowHint = settings.ShowHint;
+    label.SetAutoSize(settings.AutoSize);
+}
+
+void Configure(TEdit& edit, const form1::ControlSettings& settings) {
+    edit.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
+    edit.SetColor(settings.Color);
+    edit.SetFont(*settings.Font);
+    edit.SetTabOrder(settings.TabOrder);
+    edit.SetMaxLength(settings.MaxLength);
+    edit.SetHideSelection(settings.HideSelection);
+}
+
+// Creates the control of layout row `Row` and fills its member.
+template <std::size_t Row> std::unique_ptr<TControl> Create(TForm1& form) {
+    constexpr const form1::ControlSettings& settings = form1::kControls[Row];
+    constexpr auto member = std::get<Row>(kMembers);
+    using Control = typename decltype(member)::Control;
+    static_assert(member.name == settings.Name, "the members follow the layout's order");
+    auto control = std::make_unique<Control>(form.Surface());
+    Configure(*control, settings);
+    control->Name = settings.Name;
+    control->SetAccessibleName(settings.AccessibleName);
+    if (settings.AccessibleRole != TAccessibleRole::arDefault) {
+        control->SetAccessibleRole(settings.AccessibleRole);
     }
-    case form1::ControlClass::Label: {
-        auto label = std::make_unique<TLabel>(surface);
-        label->SetAutoSize(false);
-        label->SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
-        label->SetFont(settings.Font);
-        label->SetTransparent(settings.Transparent);
-        label->SetAlignment(settings.Alignment);
-        label->SetCaption(settings.Caption);
-        label->Hint = settings.Hint;
-        label->ShowHint = settings.ShowHint;
-        label->SetAutoSize(settings.AutoSize);
-        return label;
+    form.*member.slot = control.get();
+    return control;
+}
+
+// Points a caption at the field it names.
+template <std::size_t Row> void LinkFocusControl(TForm1& form) {
+    constexpr const form1::ControlSettings& settings = form1::kControls[Row];
+    if constexpr (*settings.FocusControl != '\0') {
+        constexpr TEdit* TForm1::*field = std::get<RowOf(settings.FocusControl)>(kMembers).slot;
+        (form.*std::get<Row>(kMembers).slot)->SetFocusControl(form.*field);
     }
-    case form1::ControlClass::Edit: {
-        auto edit = std::make_unique<TEdit>(surface);
-        edit->SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
-        edit->SetColor(settings.Color);
-        edit->SetFont(settings.Font);
-        edit->SetTabOrder(settings.TabOrder);
-        edit->SetMaxLength(settings.MaxLength);
-        edit->SetHideSelection(settings.HideSelection);
-        return edit;
-    }
-    }
-    LayoutFault(std::string("unknown class of ") + settings.Name);
 }
 
 } // namespace
@@ -141,32 +140,12 @@ TForm1::TForm1() {
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    for (const form1::ControlSettings& settings : form1::kControls) {
-        std::unique_ptr<TControl> control = MakeControl(settings, Surface());
-        control->Name = settings.Name;
-        control->SetAccessibleName(settings.AccessibleName);
-        if (settings.AccessibleRole != TAccessibleRole::arDefault) {
-            control->SetAccessibleRole(settings.AccessibleRole);
-        }
-        std::visit(
-            [&](auto slot) {
-                using Control =
-                    std::remove_pointer_t<std::remove_reference_t<decltype(this->*slot)>>;
-                this->*slot = &As<Control>(control.get(), settings.Name);
-            },
-            Lookup(kControlSlots, settings.Name));
-        controls_.push_back(std::move(control));
+    [this]<std::size_t... Row>(std::index_sequence<Row...>) {
+        (controls_.push_back(Create<Row>(*this)), ...);
+        // A caption names a field created after it.
+        (LinkFocusControl<Row>(*this), ...);
     }
-    // A caption names a field created after it.
-    for (const form1::ControlSettings& settings : form1::kControls) {
-        if (*settings.FocusControl != '\0') {
-            TControl* field = FindControl(settings.FocusControl);
-            if (field == nullptr) {
-                LayoutFault(std::string("nothing is named ") + settings.FocusControl);
-            }
-            As<TLabel>(FindControl(settings.Name), settings.Name).SetFocusControl(field);
-        }
-    }
+    (std::make_index_sequence<form1::kControls.size()>());
 }
 
 void TForm1::LoadSkin() {
@@ -182,41 +161,20 @@ void TForm1::LoadSkin() {
     });
 }
 
-TControl* TForm1::FindControl(std::string_view name) const {
-    for (const auto& control : controls_) {
-        if (control->Name == name) {
-            return control.get();
-        }
-    }
-    return nullptr;
-}
-
 void TForm1::BindEvents() {
-    for (const form1::EventBinding& binding : form1::kBindings) {
-        const Handler& handler = Lookup(kHandlers, binding.Handler);
-        if (binding.On == form1::Event::OnShow) {
-            OnShow = HandlerAs<TNotifyEvent>(this, handler);
-            continue;
-        }
-        TControl* control = FindControl(binding.Control);
-        switch (binding.On) {
-        case form1::Event::OnChange:
-            As<TEdit>(control, binding.Control).OnChange = HandlerAs<TNotifyEvent>(this, handler);
-            break;
-        case form1::Event::OnKeyDown:
-            As<TEdit>(control, binding.Control).OnKeyDown = HandlerAs<TKeyEvent>(this, handler);
-            break;
-        case form1::Event::OnKeyPress:
-            As<TEdit>(control, binding.Control).OnKeyPress =
-                HandlerAs<TKeyPressEvent>(this, handler);
-            break;
-        case form1::Event::OnClick:
-            As<TLabel>(control, binding.Control).OnClick = HandlerAs<TNotifyEvent>(this, handler);
-            break;
-        case form1::Event::OnShow:
-            break;
-        }
-    }
+    const auto bind = [this](auto handler) { return std::bind_front(handler, this); };
+    OnShow = bind(&TForm1::FormShow);
+    Edit1->OnChange = bind(&TForm1::Edit1Change);
+    Edit1->OnKeyDown = bind(&TForm1::Edit1KeyDown);
+    Edit1->OnKeyPress = bind(&TForm1::Edit1KeyPress);
+    Edit2->OnChange = bind(&TForm1::Edit2Change);
+    Edit2->OnKeyDown = bind(&TForm1::Edit1KeyDown);
+    Edit2->OnKeyPress = bind(&TForm1::Edit2KeyPress);
+    Edit3->OnChange = bind(&TForm1::Edit3Change);
+    Edit3->OnKeyDown = bind(&TForm1::Edit1KeyDown);
+    Edit3->OnKeyPress = bind(&TForm1::Edit3KeyPress);
+    Label7->OnClick = bind(&TForm1::Label7Click);
+    Label8->OnClick = bind(&TForm1::Label8Click);
 }
 
 void TForm1::FormShow(TObject*) {

@@ -8,7 +8,6 @@
 #include "TLabel.h"
 
 #include <memory>
-#include <string_view>
 #include <vector>
 
 // The converter's main window: a skinned panel with the decimal, hex and binary fields, their
@@ -40,9 +39,6 @@ public:
     void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
     void Label7Click(TObject* Sender);
     void Label8Click(TObject* Sender);
-
-    // A control by its layout name, or nullptr.
-    TControl* FindControl(std::string_view name) const;
 
 private:
     void CreateControls();

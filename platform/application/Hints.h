@@ -1,7 +1,7 @@
 #pragma once
 
+#include "HintSettings.h"
 #include "HintWindow.h"
-#include "Types.h"
 
 #include <QObject>
 #include <QPoint>
@@ -26,14 +26,6 @@ struct HintTimers {
 };
 
 HintTimers QtHintTimers();
-
-struct HintSettings {
-    bool ShowHint = true;
-    int HintPause = 500;
-    int HintShortPause = 50;
-    int HintHidePause = 2500;
-    TColor HintColor = clInfoBk;
-};
 
 // Where the tip's top-left goes: at the pointer, below it by the pointer shape's height, moved
 // left or up so that it ends at the screen's right or bottom edge rather than past it.

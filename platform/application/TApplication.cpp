@@ -85,9 +85,8 @@ TApplication::TApplication(int argc, char** argv)
         QApplication::setWindowIcon(QIcon(kIconResource));
     }
     SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
-    hints_ = std::make_unique<HintManager>([this] {
-        return HintSettings{ShowHint, HintPause, HintShortPause, HintHidePause, HintColor};
-    });
+    hints_ =
+        std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
     caretBlink_ = std::make_unique<CaretBlinkLimit>();
     signalClose_ = std::make_unique<SignalClose>([this] { CloseOnRequest(); });
 }

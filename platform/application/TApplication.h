@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HintSettings.h"
 #include "TForm.h"
 #include "Types.h"
 
@@ -20,7 +21,8 @@ class TScreen;
 
 // The one application object of a run: owns the QApplication, the screen object, the forms, the
 // hint manager and the caret blink limit, runs the event loop and is the default error handler.
-class TApplication : public TObject {
+// Its hint properties (ShowHint, HintPause, ...) are the HintSettings it derives from.
+class TApplication : public TObject, public HintSettings {
 public:
     // The program reads no arguments, and Qt sees none either (-platform, -qwindowgeometry, -style
     // and the like have no effect): QApplication gets argv[0] alone. Ends the process with one
@@ -58,12 +60,6 @@ public:
     // The default error handler: EAbort is dropped, anything else shown in the error box.
     void HandleException(std::exception_ptr error);
     void ShowException(const std::exception& error);
-
-    bool ShowHint = true;
-    int HintPause = 500;
-    int HintShortPause = 50;
-    int HintHidePause = 2500;
-    TColor HintColor = clInfoBk;
 
 private:
     friend class TForm;

@@ -1,6 +1,7 @@
 #include "IntegerText.h"
 
 #include "Exception.h"
+#include "NamedRow.h"
 
 #include <charconv>
 #include <cstdint>
@@ -10,15 +11,10 @@
 namespace quorvel {
 namespace {
 
-struct ParseCase {
-    const char* name;
+struct ParseCase : quorvel::test::NamedRow {
     std::string text;
     int32_t expected;
 };
-
-void PrintTo(const ParseCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParseDecimalAccepts : public testing::TestWithParam<ParseCase> {};
 
@@ -55,7 +51,7 @@ const ParseCase kAccepted[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalAccepts, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(ParseDecimal, EverySingleDigitIsItsValue) {
     for (char c = '0'; c <= '9'; ++c) {
@@ -63,14 +59,9 @@ TEST(ParseDecimal, EverySingleDigitIsItsValue) {
     }
 }
 
-struct RejectCase {
-    const char* name;
+struct RejectCase : quorvel::test::NamedRow {
     std::string text;
 };
-
-void PrintTo(const RejectCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ParseDecimalRejects : public testing::TestWithParam<RejectCase> {};
 
@@ -119,7 +110,7 @@ const RejectCase kRejected[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, ParseDecimalRejects, testing::ValuesIn(kRejected),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(ParseDecimal, MessageKeepsLeadingBlanksInsideTheQuotes) {
     try {

@@ -1,5 +1,7 @@
 #include "RadixText.h"
 
+#include "NamedRow.h"
+
 #include <charconv>
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -40,15 +42,10 @@ TEST(ToText, WritesShortestDigits) {
     }
 }
 
-struct ReadCase {
-    const char* name;
+struct ReadCase : quorvel::test::NamedRow {
     std::string text;
     int32_t expected;
 };
-
-void PrintTo(const ReadCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class HexTextToValueReads : public testing::TestWithParam<ReadCase> {};
 
@@ -88,7 +85,7 @@ const ReadCase kHexCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, HexTextToValueReads, testing::ValuesIn(kHexCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 class BinaryTextToValueReads : public testing::TestWithParam<ReadCase> {};
 
@@ -117,7 +114,7 @@ const ReadCase kBinaryCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, BinaryTextToValueReads, testing::ValuesIn(kBinaryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 std::string StdText(uint32_t bits, int base) {
     char buffer[40];

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the message of the error box that the program with the given process id shows, read
 through the accessibility bus as a screen reader reads it, in hex of its UTF-8 bytes ("-" for an
-empty message). Waits up to 20 s for the box; status 1 if none shows."""
+empty message). Waits up to 30 s for the box; status 1 if none shows."""
 import sys
 import time
 
@@ -25,7 +25,7 @@ def error_box_label(pid):
 
 def main():
     pid = int(sys.argv[1])
-    deadline = time.monotonic() + 20
+    deadline = time.monotonic() + 30
     while time.monotonic() < deadline:
         try:
             message = error_box_label(pid)

@@ -66,8 +66,10 @@ check_raised_edge() { # WINDOW NAME
             }' >"$work/$2.edge" || fail "$2 has no raised edge: $(head -n 5 "$work/$2.edge")"
 }
 
-# Bare ground first, so that the pointer enters the hot spot.
+# Bare ground first, so that the pointer enters the hot spot; the program must have seen the pointer
+# there, or the two moves reach it as one.
 point_at 150 8
+settle
 point_at 214 8
 tip=$(poll_for tip_window "Get Down!")
 [ -n "$tip" ] || fail "no tip 'Get Down!' on the minimize hot spot"
@@ -95,6 +97,7 @@ sleep 1
 
 # Leaving and coming back shows it again.
 point_at 150 8
+settle
 point_at 225 8
 [ -n "$(poll_for tip_window "Close Quorvel")" ] || fail "no tip after leaving the hot spot and coming back"
 echo PASS

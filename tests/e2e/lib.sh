@@ -4,8 +4,6 @@ set -eu
 
 program=$1
 work=$(mktemp -d)
-xvfb_pid=""
-wm_pid=""
 app_pid=""
 
 cleanup() {
@@ -39,6 +37,12 @@ expect_eq() { # what actual expected
 # the whole suite at once.
 wait_limit=${QUORVEL_E2E_WAIT_LIMIT:-30}
 
+# The X server and the window manager: xvfb_pid, wm_pid, their logs in the work folder.
+x_session_dir=$work
+x_session_wait_limit=$wait_limit
+x_session_prefix=FAIL
+. "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
+
 # Runs a command every 50 ms until it succeeds; fails after the wait limit.
 wait_for() { # COMMAND...
     deadline=$(( SECONDS + wait_limit ))
@@ -52,24 +56,10 @@ running() { # PID
     kill -0 "$1" 2>/dev/null
 }
 
-window_manager_ready() {
-    running "$wm_pid" || fail "openbox ended at its start"
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"
-}
-
 # Starts Xvfb on a free display of the given size, and openbox on it.
 start_display() { # WIDTHxHEIGHT
-    mkfifo "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    # Xvfb writes its display number once it listens; the pipe closes empty when it fails first.
-    number=""
-    read -r -t "$wait_limit" number <"$work/displayfd" || true
-    [ -n "$number" ] || fail "Xvfb did not start within $wait_limit s"
-    export DISPLAY=":$number"
-    openbox >"$work/openbox.log" 2>&1 &
-    wm_pid=$!
-    wait_for window_manager_ready || fail "openbox did not start within $wait_limit s"
+    start_x_server "${1}x24" || exit 1
+    start_window_manager || exit 1
 }
 
 program_window() {
@@ -82,7 +72,8 @@ program_window() {
 start_program() {
     "$program" >"$work/app.log" 2>&1 &
     app_pid=$!
-    wait_for program_window || fail "no window appeared within $wait_limit s"
+    wait_for program_window || fail "no window appeared within $wait_limit s; the program's windows:
+$(for id in $(xdotool search --pid "$app_pid" 2>/dev/null); do xwininfo -id "$id" | grep -E 'id:|Map State'; done)"
     wait_until_active
 }
 
@@ -149,7 +140,7 @@ read_field() { # decimal|hex|binary
     timeout "$wait_limit" xclip -selection primary -o 2>/dev/null || true
 }
 
-# Focuses a field by clicking at its end and selects its text, ready to be typed over.
+# Focuses a field and selects its whole text with a triple click, ready to be typed over.
 select_field() { # decimal|hex|binary
     read_field "$1" >/dev/null
 }
@@ -210,12 +201,7 @@ pixel_at() { # X Y
 
 # Starts Xvfb alone, with no window manager, on a free display of the given size and colour depth.
 start_bare_display() { # WIDTHxHEIGHT DEPTH
-    mkfifo "$work/bare-displayfd"
-    Xvfb -displayfd 3 -screen 0 "${1}x${2}" -nolisten tcp 3>"$work/bare-displayfd" \
-        >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    read -r number <"$work/bare-displayfd" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    export DISPLAY=":$number"
+    start_x_server "${1}x${2}" || exit 1
 }
 
 # The program's output since the given line count of its log (see start_program).

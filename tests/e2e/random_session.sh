@@ -109,8 +109,8 @@ compare_message() {
         }
         print out
     }' <<<"$want")
-    shown=$(/usr/bin/python3 "$(dirname "$0")/box_message.py" "$app_pid") ||
-        session_fail "the error box's message cannot be read"
+    shown=$(/usr/bin/python3 "$(dirname "$0")/box_message.py" "$app_pid" 2>"$work/box_message.log") ||
+        session_fail "the error box's message cannot be read: $(cat "$work/box_message.log")"
     [ "$shown" = - ] && shown=""
     [ "$shown" = "$want" ] ||
         session_fail "error box $boxes_seen: program '$(from_hex "$shown")', model '$(from_hex "$want")'"

@@ -1,4 +1,5 @@
 #include "DifferentialChecks.h"
+#include "NamedRow.h"
 
 #include <filesystem>
 #include <fstream>
@@ -10,8 +11,8 @@
 namespace quorvel::fuzz {
 namespace {
 
-struct FuzzTarget {
-    const char* name; // the fuzz target's corpus folder
+// Named by the fuzz target's corpus folder.
+struct FuzzTarget : quorvel::test::NamedRow {
     std::string (*check)(std::string_view);
 };
 
@@ -41,9 +42,7 @@ const FuzzTarget kTargets[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplay, testing::ValuesIn(kTargets),
-                         [](const testing::TestParamInfo<FuzzTarget>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 } // namespace
 } // namespace quorvel::fuzz

@@ -1,9 +1,11 @@
 #include "IconSizes.h"
 
+#include "IconFile.h"
 #include "IconPicture.h"
 #include "IconSvg.h"
 #include "PngFile.h"
 
+#include <QImage>
 #include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -29,13 +31,13 @@ TEST_P(EverySize, IsSquareOfItsSize) {
     const RgbaImage icon = IconAtSize(GetParam());
     EXPECT_EQ(icon.width, GetParam());
     EXPECT_EQ(icon.height, GetParam());
-    EXPECT_EQ(icon.pixels.size(), std::size_t(GetParam() * GetParam()));
+    EXPECT_EQ(icon.cells.size(), std::size_t(GetParam() * GetParam()));
 }
 
 // Hard pixels: each one is clear or an opaque colour of the skin's palette, never a blend.
 TEST_P(EverySize, HasOnlyOpaquePaletteColoursOrClearPixels) {
     const RgbaImage icon = IconAtSize(GetParam());
-    for (const Rgba& pixel : icon.pixels) {
+    for (const Rgba& pixel : icon.cells) {
         if (pixel.alpha == 0) {
             continue;
         }
@@ -77,15 +79,20 @@ TEST_P(EverySize, ShowsTheTitleStripAndThreeFields) {
 INSTANTIATE_TEST_SUITE_P(Theme, EverySize, testing::ValuesIn(kThemeIconSizes),
                          [](const auto& info) { return std::to_string(info.param); });
 
+// Read back from the program's icon file, as Qt hands it to the window system.
 TEST(IconSizes, ThirtyTwoIsTheProgramIconItself) {
-    const IconImage icon = DrawIcon();
+    const auto file = EncodeIconFile(DrawIcon(kIconSize));
+    const QImage icon = QImage::fromData(file.data(), int(file.size()), "ICO")
+                            .convertToFormat(QImage::Format_RGBA8888);
+    ASSERT_EQ(icon.size(), QSize(kIconSize, kIconSize));
     const RgbaImage image = IconAtSize(32);
     for (int y = 0; y < kIconSize; ++y) {
         for (int x = 0; x < kIconSize; ++x) {
-            if (icon.IsTransparent(x, y)) {
-                EXPECT_EQ(image.At(x, y).alpha, 0);
+            const uchar* p = icon.constScanLine(y) + 4 * x;
+            if (p[3] == 0) {
+                EXPECT_EQ(image.At(x, y).alpha, 0) << x << ", " << y;
             } else {
-                EXPECT_EQ(image.At(x, y), (Rgba{Palette(icon.At(x, y)), 255}));
+                EXPECT_EQ(image.At(x, y), (Rgba{{p[0], p[1], p[2]}, p[3]})) << x << ", " << y;
             }
         }
     }
@@ -122,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Theme, ScaledSize, testing::ValuesIn(kScaledCases),
 TEST(IconSizes, RefusesSizesOutsideTheTheme) {
     for (const int size : {0, -16, 20, 96, 256}) {
         EXPECT_THROW(IconAtSize(size), std::invalid_argument) << size;
+    }
+    for (const int size : {48, 64, 128}) {
+        EXPECT_THROW(DrawIcon(size), std::invalid_argument) << "scaled, not drawn: " << size;
     }
     EXPECT_THROW(ScaleByWhole(IconAtSize(16), 0), std::invalid_argument);
 }

@@ -29,18 +29,18 @@ std::vector<std::uint8_t> ReadFile(const char* path) {
 
 TEST(AssetDeterminism, TwoRunsGiveTheSameBytes) {
     EXPECT_EQ(SkinRecord(), SkinRecord());
-    EXPECT_EQ(EncodeIconFile(DrawIcon()), EncodeIconFile(DrawIcon()));
+    EXPECT_EQ(EncodeIconFile(DrawIcon(kIconSize)), EncodeIconFile(DrawIcon(kIconSize)));
 }
 
 // Pinned after looking at the pictures: a change here is a change of the artwork.
 TEST(AssetDeterminism, OutputsKeepTheirChecksums) {
     EXPECT_EQ(Fnv1a(SkinRecord()), 0xf672f9967ab3c673ull);
-    EXPECT_EQ(Fnv1a(EncodeIconFile(DrawIcon())), 0x42880e22fd3b3ac1ull);
+    EXPECT_EQ(Fnv1a(EncodeIconFile(DrawIcon(kIconSize))), 0x42880e22fd3b3ac1ull);
 }
 
 TEST(AssetDeterminism, BuiltFilesAreTheGeneratorsOutput) {
     EXPECT_EQ(ReadFile(QUORVEL_TEST_SKIN_RECORD), SkinRecord());
-    EXPECT_EQ(ReadFile(QUORVEL_TEST_ICON_FILE), EncodeIconFile(DrawIcon()));
+    EXPECT_EQ(ReadFile(QUORVEL_TEST_ICON_FILE), EncodeIconFile(DrawIcon(kIconSize)));
 }
 
 } // namespace

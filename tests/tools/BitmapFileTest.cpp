@@ -10,8 +10,8 @@
 namespace quorvel::skin {
 namespace {
 
-using testing::ReadU16;
-using testing::ReadU32;
+using readback::ReadU16;
+using readback::ReadU32;
 
 struct HeaderField {
     const char* name;
@@ -78,9 +78,19 @@ TEST(SkinStoredPicture, HeadNamesTheClassAndTheBitmapLength) {
     EXPECT_TRUE(std::equal(bitmap.begin(), bitmap.end(), record.begin() + 12));
 }
 
+IndexedImage Indexed(int width, int height, std::vector<std::uint8_t> indices,
+                     std::vector<Rgb> palette) {
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.cells = std::move(indices);
+    image.palette = std::move(palette);
+    return image;
+}
+
 // A 3 x 2 picture shows the row order, the colour byte order and the padding.
 TEST(BitmapFileEncoding, StoresRowsBottomUpAsBlueGreenRed) {
-    IndexedImage image{3, 2, {0, 1, 0, 1, 1, 0}, {{10, 20, 30}, {200, 100, 50}}};
+    const IndexedImage image = Indexed(3, 2, {0, 1, 0, 1, 1, 0}, {{10, 20, 30}, {200, 100, 50}});
     const auto file = EncodeBitmapFile(image);
     ASSERT_EQ(file.size(), 1078u + 2 * 4);
     EXPECT_EQ(ReadU32(file, 2), 1086u);
@@ -93,7 +103,7 @@ TEST(BitmapFileEncoding, StoresRowsBottomUpAsBlueGreenRed) {
     const std::vector<std::uint8_t> pixels(file.begin() + 1078, file.end());
     EXPECT_EQ(pixels, (std::vector<std::uint8_t>{1, 1, 0, 0, 0, 1, 0, 0}));
 
-    const testing::DecodedBitmap decoded(file);
+    const readback::DecodedBitmap decoded(file);
     EXPECT_EQ(decoded.IndexAt(1, 0), 1);
     EXPECT_EQ(decoded.IndexAt(0, 1), 1);
 }
@@ -111,11 +121,11 @@ TEST_P(BitmapFileRejects, ImageThatDoesNotFitTheFormat) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bitmap, BitmapFileRejects,
-    ::testing::Values(BadImage{"NoPalette", {1, 1, {0}, {}}},
-                      BadImage{"IndexPastPalette", {2, 1, {0, 2}, {{0, 0, 0}, {1, 1, 1}}}},
-                      BadImage{"PixelCountMismatch", {2, 2, {0, 0, 0}, {{0, 0, 0}}}},
-                      BadImage{"ZeroWidth", {0, 1, {}, {{0, 0, 0}}}},
-                      BadImage{"PaletteTooLong", {1, 1, {0}, std::vector<Rgb>(257)}}),
+    ::testing::Values(BadImage{"NoPalette", Indexed(1, 1, {0}, {})},
+                      BadImage{"IndexPastPalette", Indexed(2, 1, {0, 2}, {{0, 0, 0}, {1, 1, 1}})},
+                      BadImage{"PixelCountMismatch", Indexed(2, 2, {0, 0, 0}, {{0, 0, 0}})},
+                      BadImage{"ZeroWidth", Indexed(0, 1, {}, {{0, 0, 0}})},
+                      BadImage{"PaletteTooLong", Indexed(1, 1, {0}, std::vector<Rgb>(257))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

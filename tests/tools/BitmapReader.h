@@ -1,13 +1,14 @@
 #pragma once
 
-// An independent reader of 8-bit bottom-up bitmap files, so the tests see the picture as a
-// viewer would and not through the generator's own structures.
+// The generator's files read back as a viewer reads them: bitmaps through Qt's reader, not
+// through the generator's own structures.
+#include <QImage>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
-namespace quorvel::skin::testing {
+namespace quorvel::skin::readback {
 
 struct Colour {
     int r = 0;
@@ -26,41 +27,33 @@ inline std::uint16_t ReadU16(std::span<const std::uint8_t> bytes, std::size_t of
     return static_cast<std::uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
 }
 
+inline Colour ToColour(QRgb rgb) {
+    return {qRed(rgb), qGreen(rgb), qBlue(rgb)};
+}
+
 class DecodedBitmap {
 public:
-    explicit DecodedBitmap(std::span<const std::uint8_t> file) {
-        if (file.size() < 1078 || file[0] != 'B' || file[1] != 'M' || ReadU16(file, 28) != 8) {
+    explicit DecodedBitmap(std::span<const std::uint8_t> file)
+        : image_(QImage::fromData(file.data(), int(file.size()), "BMP")) {
+        if (image_.format() != QImage::Format_Indexed8) {
             throw std::runtime_error("not an 8-bit bitmap file");
-        }
-        width_ = static_cast<int>(ReadU32(file, 18));
-        height_ = static_cast<int>(ReadU32(file, 22));
-        for (std::size_t i = 0; i < 256; ++i) {
-            const std::size_t at = 54 + 4 * i;
-            palette_.push_back({file[at + 2], file[at + 1], file[at]});
-        }
-        const std::size_t stride = (std::size_t(width_) + 3) / 4 * 4;
-        const std::size_t pixelOffset = ReadU32(file, 10);
-        if (file.size() < pixelOffset + stride * std::size_t(height_)) {
-            throw std::runtime_error("bitmap file cut short");
-        }
-        for (int y = 0; y < height_; ++y) {
-            const std::size_t row = pixelOffset + stride * std::size_t(height_ - 1 - y);
-            indices_.insert(indices_.end(), file.begin() + std::ptrdiff_t(row),
-                            file.begin() + std::ptrdiff_t(row) + width_);
         }
     }
 
-    int Width() const { return width_; }
-    int Height() const { return height_; }
-    const std::vector<Colour>& Palette() const { return palette_; }
-    std::uint8_t IndexAt(int x, int y) const { return indices_[std::size_t(y) * width_ + x]; }
-    Colour At(int x, int y) const { return palette_[IndexAt(x, y)]; }
+    int Width() const { return image_.width(); }
+    int Height() const { return image_.height(); }
+    std::vector<Colour> Palette() const {
+        std::vector<Colour> palette;
+        for (const QRgb rgb : image_.colorTable()) {
+            palette.push_back(ToColour(rgb));
+        }
+        return palette;
+    }
+    std::uint8_t IndexAt(int x, int y) const { return std::uint8_t(image_.pixelIndex(x, y)); }
+    Colour At(int x, int y) const { return ToColour(image_.pixel(x, y)); }
 
 private:
-    int width_ = 0;
-    int height_ = 0;
-    std::vector<Colour> palette_;
-    std::vector<std::uint8_t> indices_;
+    QImage image_;
 };
 
-} // namespace quorvel::skin::testing
+} // namespace quorvel::skin::readback

@@ -3,14 +3,16 @@
 #include "BitmapReader.h"
 #include "IconPicture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <set>
+#include <string>
 
 namespace quorvel::skin {
 namespace {
 
-using testing::ReadU16;
-using testing::ReadU32;
+using readback::ReadU16;
+using readback::ReadU32;
 
 constexpr std::size_t kHeader = 22; // ICONDIR and its one entry
 constexpr std::size_t kPalette = kHeader + 40;
@@ -20,7 +22,7 @@ constexpr std::size_t kMaskBits = kColourBits + 512;
 class IconFileTest : public ::testing::Test {
 protected:
     static const std::vector<std::uint8_t>& File() {
-        static const auto file = EncodeIconFile(DrawIcon());
+        static const auto file = EncodeIconFile(DrawIcon(kIconSize));
         return file;
     }
 
@@ -107,18 +109,50 @@ TEST_F(IconFileTest, PictureIsNotBlank) {
     EXPECT_GE(white, 30) << "the figures in the fields";
 }
 
+Rgba Opaque(int paletteIndex) {
+    return {kStandardPalette16[std::size_t(paletteIndex)], 255};
+}
+
+RgbaImage BlackIcon() {
+    RgbaImage image(kIconSize, kIconSize);
+    std::fill(image.cells.begin(), image.cells.end(), Opaque(0));
+    return image;
+}
+
 TEST(IconFileEncoding, PacksTwoPixelsAByteHighNibbleFirst) {
-    IconImage image;
-    image.At(0, 31) = 9;
-    image.At(1, 31) = 14;
-    image.SetTransparent(8, 31);
-    image.At(8, 31) = 5;
+    RgbaImage image = BlackIcon();
+    image.At(0, 31) = Opaque(9);
+    image.At(1, 31) = Opaque(14);
+    image.At(8, 31) = {kStandardPalette16[5], 0};
     const auto file = EncodeIconFile(image);
     ASSERT_EQ(file.size(), 766u);
     EXPECT_EQ(file[kColourBits], 0x9e) << "the bottom row comes first";
     EXPECT_EQ(file[kColourBits + 4], 0x00) << "a transparent pixel keeps no colour";
     EXPECT_EQ(file[kMaskBits + 1], 0x80);
 }
+
+struct BadIcon {
+    const char* name;
+    RgbaImage image;
+};
+
+BadIcon WithPixel(const char* name, Rgba pixel) {
+    RgbaImage image = BlackIcon();
+    image.At(5, 7) = pixel;
+    return {name, image};
+}
+
+class IconFileRejects : public ::testing::TestWithParam<BadIcon> {};
+
+TEST_P(IconFileRejects, ImageThatDoesNotFitTheFormat) {
+    EXPECT_THROW(EncodeIconFile(GetParam().image), std::invalid_argument);
+}
+
+INSTANTIATE_TEST_SUITE_P(Icon, IconFileRejects,
+                         ::testing::Values(BadIcon{"WrongSize", RgbaImage(16, 16)},
+                                           WithPixel("ColourOutsideThePalette", {{1, 2, 3}, 255}),
+                                           WithPixel("HalfClear", {kStandardPalette16[12], 128})),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace quorvel::skin

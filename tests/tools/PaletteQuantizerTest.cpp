@@ -37,7 +37,7 @@ protected:
 TEST_F(PaletteQuantizerTest, EveryEntryIsDifferentAndUsed) {
     ASSERT_EQ(result_.palette.size(), 32u);
     EXPECT_EQ(std::set<Rgb>(result_.palette.begin(), result_.palette.end()).size(), 32u);
-    EXPECT_EQ(std::set<std::uint8_t>(result_.indices.begin(), result_.indices.end()).size(), 32u);
+    EXPECT_EQ(std::set<std::uint8_t>(result_.cells.begin(), result_.cells.end()).size(), 32u);
 }
 
 TEST_F(PaletteQuantizerTest, ReservedColoursComeFirstAndOnlyTheirPixelsUseThem) {
@@ -47,9 +47,9 @@ TEST_F(PaletteQuantizerTest, ReservedColoursComeFirstAndOnlyTheirPixelsUseThem) 
     for (int y = 0; y < source_.height; ++y) {
         for (int x = 0; x < source_.width; ++x) {
             const bool marked = source_.At(x, y) == kMarkRed || source_.At(x, y) == kMarkGreen;
-            EXPECT_EQ(result_.IndexAt(x, y) < 2, marked) << x << "," << y;
+            EXPECT_EQ(result_.At(x, y) < 2, marked) << x << "," << y;
             if (marked) {
-                EXPECT_EQ(result_.At(x, y), source_.At(x, y));
+                EXPECT_EQ(result_.ColourAt(x, y), source_.At(x, y));
             }
         }
     }
@@ -61,7 +61,7 @@ TEST_F(PaletteQuantizerTest, KeepsEachPixelCloseAndTheMeanUnchanged) {
     for (int y = 0; y < source_.height; ++y) {
         for (int x = 0; x < source_.width; ++x) {
             const Rgb a = source_.At(x, y);
-            const Rgb b = result_.At(x, y);
+            const Rgb b = result_.ColourAt(x, y);
             EXPECT_LE(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40)
                 << x << "," << y;
             sourceSum[0] += a.r;

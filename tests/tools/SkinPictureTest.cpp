@@ -14,8 +14,8 @@
 namespace quorvel::skin {
 namespace {
 
-using testing::Colour;
-using testing::DecodedBitmap;
+using readback::Colour;
+using readback::DecodedBitmap;
 
 struct Rect {
     int left, top, right, bottom; // inclusive

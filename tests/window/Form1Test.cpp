@@ -6,9 +6,15 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -35,23 +41,24 @@ protected:
 };
 
 struct Box {
-    const char* name;
+    const TControl* control;
     int left, top, width, height;
 };
 
 TEST_F(Form1Test, ControlsTakeTheirLayoutBoxes) {
     // The picture's own size wins over its stored box; captions measure their text.
     const Box boxes[] = {
-        {"Image1", 0, 0, 229, 95},  {"Label7", 210, 2, 13, 13}, {"Label8", 220, 2, 13, 13},
-        {"Edit1", 32, 24, 147, 21}, {"Edit2", 32, 48, 147, 21}, {"Edit3", 32, 72, 147, 21},
+        {form->Image1, 0, 0, 229, 95},  {form->Label7, 210, 2, 13, 13},
+        {form->Label8, 220, 2, 13, 13}, {form->Edit1, 32, 24, 147, 21},
+        {form->Edit2, 32, 48, 147, 21}, {form->Edit3, 32, 72, 147, 21},
     };
     for (const Box& box : boxes) {
-        const TControl* control = form->FindControl(box.name);
-        ASSERT_NE(control, nullptr) << box.name;
-        EXPECT_EQ(control->Left(), box.left) << box.name;
-        EXPECT_EQ(control->Top(), box.top) << box.name;
-        EXPECT_EQ(control->Width(), box.width) << box.name;
-        EXPECT_EQ(control->Height(), box.height) << box.name;
+        ASSERT_NE(box.control, nullptr);
+        const std::string& name = box.control->Name;
+        EXPECT_EQ(box.control->Left(), box.left) << name;
+        EXPECT_EQ(box.control->Top(), box.top) << name;
+        EXPECT_EQ(box.control->Width(), box.width) << name;
+        EXPECT_EQ(box.control->Height(), box.height) << name;
     }
     EXPECT_EQ(Window()->width(), 230);
     EXPECT_EQ(Window()->height(), 96);
@@ -71,6 +78,15 @@ TEST_F(Form1Test, CaptionsKeepTheirLeftEdgesAndPrefixesTheirRightEdges) {
     EXPECT_EQ(form->Label1->Caption(), "Dec");
     EXPECT_EQ(form->Label5->Caption(), "$");
     EXPECT_EQ(form->Label6->Caption(), "%");
+}
+
+TEST_F(Form1Test, CaptionsLabelTheirFields) {
+    EXPECT_EQ(form->Label1->FocusControl(), form->Edit1);
+    EXPECT_EQ(form->Label2->FocusControl(), form->Edit2);
+    EXPECT_EQ(form->Label3->FocusControl(), form->Edit3);
+    for (const TLabel* label : {form->Label5, form->Label6, form->Label7, form->Label8}) {
+        EXPECT_EQ(label->FocusControl(), nullptr) << label->Name;
+    }
 }
 
 TEST_F(Form1Test, HotSpotsCarryTheirHints) {
@@ -174,6 +190,12 @@ TEST_F(Form1Test, DecimalFieldHasTheFocusFirst) {
     EXPECT_EQ(form->Edit3->Text(), "101");
 }
 
+TEST_F(Form1Test, DecimalFieldReplacesALetterByZero) {
+    QTest::keyClicks(QApplication::focusWidget(), "4x");
+    EXPECT_EQ(form->Edit1->Text(), "40");
+    EXPECT_EQ(form->Edit2->Text(), "28");
+}
+
 TEST_F(Form1Test, TypingConvertsThroughTheRealFields) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     ASSERT_TRUE(form->Edit2->Focused());
@@ -201,10 +223,97 @@ TEST_F(Form1Test, DecimalSelectionStaysShownAfterTabButHexSelectionGoes) {
     EXPECT_TRUE(form->Edit3->Focused());
 }
 
-TEST_F(Form1Test, ShowPlacesTheWindowAtTheBottomRight) {
-    form->FormShow(form.get());
-    EXPECT_EQ(form->Left(), Screen->Width() - 230);
-    EXPECT_EQ(form->Top(), Screen->Height() - 122);
+// The main window run by the application, with a scenario inside the loop.
+class Form1RunTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Application->CreateForm(form);
+        window = form->Surface()->window();
+    }
+
+    void TearDown() override {
+        // A test that stopped before Run leaves its form behind.
+        delete Application->MainForm();
+    }
+
+    // Runs `scenario` once the window is active, then closes the window if it is still open.
+    int RunWith(std::function<void()> scenario) {
+        QTimer::singleShot(0, [this, scenario] {
+            if (QTest::qWaitForWindowActive(window)) {
+                scenario();
+            } else {
+                ADD_FAILURE() << "the window never became active";
+            }
+            if (Application->MainForm() != nullptr && !window.isNull() && window->isVisible()) {
+                form->Close();
+            }
+        });
+        return Application->Run();
+    }
+
+    TForm1* form = nullptr;
+    QPointer<QWidget> window;
+};
+
+TEST_F(Form1RunTest, ShowPlacesTheWindowAtTheBottomRight) {
+    // The offscreen screen: the window's right edge on the screen's, 26 rows free below it.
+    ASSERT_EQ(QSize(Screen->Width(), Screen->Height()), QSize(800, 800));
+    QPoint shownAt;
+    EXPECT_EQ(RunWith([&] { shownAt = QPoint(form->Left(), form->Top()); }), 0);
+    EXPECT_EQ(shownAt, QPoint(570, 678));
 }
+
+TEST_F(Form1RunTest, CloseHotSpotEndsTheRun) {
+    bool openAfterClick = true;
+    EXPECT_EQ(RunWith([&] {
+                  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, QPoint(225, 8));
+                  openAfterClick = !window.isNull() && window->isVisible();
+              }),
+              0);
+    EXPECT_FALSE(openAfterClick);
+    EXPECT_TRUE(window.isNull());
+}
+
+// What the user does to minimize the window.
+struct MinimizeCase {
+    const char* name;
+    std::function<void(TForm1&)> act;
+};
+
+void PrintTo(const MinimizeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+void PressCtrlIn(TEdit* field) {
+    field->SetFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Control);
+}
+
+class Form1MinimizeTest : public Form1RunTest, public testing::WithParamInterface<MinimizeCase> {};
+
+TEST_P(Form1MinimizeTest, MinimizesTheApplication) {
+    bool minimized = false;
+    EXPECT_EQ(RunWith([&] {
+                  GetParam().act(*form);
+                  minimized = window->isMinimized();
+              }),
+              0);
+    EXPECT_TRUE(minimized);
+}
+
+const MinimizeCase kMinimizeCases[] = {
+    {"CtrlInTheDecimalField", [](TForm1& form) { PressCtrlIn(form.Edit1); }},
+    {"CtrlInTheHexField", [](TForm1& form) { PressCtrlIn(form.Edit2); }},
+    {"CtrlInTheBinaryField", [](TForm1& form) { PressCtrlIn(form.Edit3); }},
+    {"ClickOnTheMinimizeHotSpot",
+     [](TForm1& form) {
+         QTest::mouseClick(form.Surface()->windowHandle(), Qt::LeftButton, {}, QPoint(215, 8));
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, Form1MinimizeTest, testing::ValuesIn(kMinimizeCases),
+                         [](const testing::TestParamInfo<MinimizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "Form1Layout.h"
 #include "IntegerText.h"
+#include "NamedRow.h"
 #include "RadixText.h"
 #include "TEdit.h"
 #include "Unit1.h"
@@ -11,22 +13,38 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 namespace {
 
 constexpr qsizetype kMebibyte = 1 << 20;
 // Far above the second that a person would wait; a hang still fails.
 constexpr qint64 kAnswerBoundMs = 10000;
-constexpr std::size_t kDecimalLimit = 6;
+
+// A field's length limit, as the layout sets it.
+std::size_t LayoutMaxLength(std::string_view name) {
+    const auto row =
+        std::ranges::find_if(form1::kControls, [name](const form1::ControlSettings& control) {
+            return control.Name == name;
+        });
+    if (row == form1::kControls.end()) {
+        throw std::logic_error("no control " + std::string(name) + " in the layout");
+    }
+    return static_cast<std::size_t>(row->MaxLength);
+}
+
+const std::size_t kDecimalLimit = LayoutMaxLength("Edit1");
 const std::size_t kLongestMessage = kDecimalLimit + sizeof("'' is not a valid integer value.") - 1;
 
-// What a hostile clipboard holds, a mebibyte of it.
-struct PasteKind {
-    const char* name;
+// What a hostile clipboard holds, made as long as a test asks.
+struct PasteKind : quorvel::test::NamedRow {
     QString (*make)(qsizetype length);
 };
 
@@ -112,7 +130,8 @@ private:
     std::vector<QString> texts_;
 };
 
-class HostilePasteTest : public testing::TestWithParam<PasteKind> {
+// The real window, shown and active, with a value in all three fields.
+class HostilePaste : public testing::Test {
 protected:
     void SetUp() override {
         form = std::make_unique<TForm1>();
@@ -146,19 +165,22 @@ protected:
         return clock.elapsed();
     }
 
-    void Report(const char* field, qint64 elapsedMs, std::size_t held) const {
-        std::printf("%s paste of %s: %lld ms, field holds %zu characters\n", GetParam().name, field,
+    static void Report(const PasteKind& kind, const char* field, qint64 elapsedMs,
+                       std::size_t held) {
+        std::printf("%s paste of %s: %lld ms, field holds %zu characters\n", kind.name, field,
                     static_cast<long long>(elapsedMs), held);
     }
 
     std::unique_ptr<TForm1> form;
 };
 
+class HostilePasteTest : public HostilePaste, public testing::WithParamInterface<PasteKind> {};
+
 TEST_P(HostilePasteTest, DecimalFieldRefusesAPasteBeyondItsLimitWhole) {
     const QString text = GetParam().make(kMebibyte);
     BoxAnswerer answerer;
     const qint64 elapsed = PasteOver(*form->Edit1, text);
-    Report("decimal", elapsed, form->Edit1->Text().size());
+    Report(GetParam(), "decimal", elapsed, form->Edit1->Text().size());
     EXPECT_LT(elapsed, kAnswerBoundMs);
     EXPECT_EQ(form->Edit1->Text(), "5");
     EXPECT_EQ(form->Edit2->Text(), "5");
@@ -194,34 +216,6 @@ TEST_P(HostilePasteTest, DecimalFieldTakesAPasteThatFitsAndNamesItInABoundedMess
     EXPECT_EQ(form->Edit3->Text(), "101");
 }
 
-TEST_P(HostilePasteTest, HexFieldTakesTheWholePasteAndConvertsItByItsRules) {
-    const QString text = GetParam().make(kMebibyte);
-    BoxAnswerer answerer;
-    const qint64 elapsed = PasteOver(*form->Edit2, text);
-    const std::string held = form->Edit2->Text();
-    Report("hex", elapsed, held.size());
-    EXPECT_LT(elapsed, kAnswerBoundMs);
-    ExpectWhole(held, AsFieldText(text));
-    const int32_t value = quorvel::HexTextToValue(held);
-    EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
-    EXPECT_EQ(form->Edit3->Text(), quorvel::ToBinaryText(value));
-    EXPECT_TRUE(answerer.Texts().empty());
-}
-
-TEST_P(HostilePasteTest, BinaryFieldTakesTheWholePasteAndConvertsItByItsRules) {
-    const QString text = GetParam().make(kMebibyte);
-    BoxAnswerer answerer;
-    const qint64 elapsed = PasteOver(*form->Edit3, text);
-    const std::string held = form->Edit3->Text();
-    Report("binary", elapsed, held.size());
-    EXPECT_LT(elapsed, kAnswerBoundMs);
-    ExpectWhole(held, AsFieldText(text));
-    const int32_t value = quorvel::BinaryTextToValue(held);
-    EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
-    EXPECT_EQ(form->Edit2->Text(), quorvel::ToHexText(value));
-    EXPECT_TRUE(answerer.Texts().empty());
-}
-
 // Past the bound on what a paste may leave in a field, the hex and binary fields refuse it whole
 // too, and the value in all three fields stays.
 TEST_P(HostilePasteTest, HexAndBinaryFieldsRefuseAPastePastTheBoundWhole) {
@@ -238,8 +232,44 @@ TEST_P(HostilePasteTest, HexAndBinaryFieldsRefuseAPastePastTheBoundWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HostilePasteTest, testing::ValuesIn(kKinds),
-                         [](const testing::TestParamInfo<PasteKind>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
+
+// The hex and binary fields: how each reads its text, and the other of the two with its writer.
+struct RadixField : quorvel::test::NamedRow {
+    TEdit* TForm1::*edit;
+    int32_t (*read)(std::string_view text);
+    TEdit* TForm1::*other;
+    std::string (*writeOther)(int32_t value);
+};
+
+const RadixField kRadixFields[] = {
+    {{"Hex"}, &TForm1::Edit2, quorvel::HexTextToValue, &TForm1::Edit3, quorvel::ToBinaryText},
+    {{"Binary"}, &TForm1::Edit3, quorvel::BinaryTextToValue, &TForm1::Edit2, quorvel::ToHexText},
+};
+
+class RadixFieldPasteTest : public HostilePaste,
+                            public testing::WithParamInterface<std::tuple<RadixField, PasteKind>> {
+};
+
+TEST_P(RadixFieldPasteTest, TakesTheWholePasteAndConvertsItByItsRules) {
+    const auto& [field, kind] = GetParam();
+    TEdit& edit = *(form.get()->*field.edit);
+    const QString text = kind.make(kMebibyte);
+    BoxAnswerer answerer;
+    const qint64 elapsed = PasteOver(edit, text);
+    const std::string held = edit.Text();
+    Report(kind, field.name, elapsed, held.size());
+    EXPECT_LT(elapsed, kAnswerBoundMs);
+    ExpectWhole(held, AsFieldText(text));
+    const int32_t value = field.read(held);
+    EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
+    EXPECT_EQ((form.get()->*field.other)->Text(), field.writeOther(value));
+    EXPECT_TRUE(answerer.Texts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, RadixFieldPasteTest,
+                         testing::Combine(testing::ValuesIn(kRadixFields),
+                                          testing::ValuesIn(kKinds)),
+                         quorvel::test::RowName());
 
 } // namespace

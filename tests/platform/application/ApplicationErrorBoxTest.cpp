@@ -1,6 +1,7 @@
 #include "Dispatch.h"
 #include "ErrorBox.h"
 #include "Exception.h"
+#include "NamedRow.h"
 #include "TApplication.h"
 
 #include <QAbstractButton>
@@ -16,8 +17,7 @@ namespace {
 
 // ---- The full-stop rule -------------------------------------------------------------------
 
-struct FullStopCase {
-    const char* name;
+struct FullStopCase : quorvel::test::NamedRow {
     std::string message;
     std::string shown;
 };
@@ -45,9 +45,7 @@ const FullStopCase kFullStopCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxFullStopTest, testing::ValuesIn(kFullStopCases),
-                         [](const testing::TestParamInfo<FullStopCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 // ---- The box ------------------------------------------------------------------------------
 

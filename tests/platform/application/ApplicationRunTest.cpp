@@ -1,3 +1,4 @@
+#include "NamedRow.h"
 #include "TApplication.h"
 
 #include <QPointer>
@@ -28,8 +29,7 @@ TEST(ApplicationCreateForm, FirstFormCreatedIsTheMainForm) {
 }
 
 // Every way a run can end takes the close path and ends with status 0.
-struct EndCase {
-    const char* name;
+struct EndCase : quorvel::test::NamedRow {
     std::function<void(TForm&)> end;
 };
 
@@ -66,9 +66,7 @@ const EndCase kEndCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, ApplicationEndTest, testing::ValuesIn(kEndCases),
-                         [](const testing::TestParamInfo<EndCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 TEST(ApplicationRun, ClosingAnotherFormDoesNotEndTheRun) {
     PlainForm* main = nullptr;

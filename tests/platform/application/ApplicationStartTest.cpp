@@ -1,4 +1,5 @@
 #include "DisplayCheck.h"
+#include "NamedRow.h"
 #include "TApplication.h"
 
 #include <QCoreApplication>
@@ -16,8 +17,7 @@ TEST(ApplicationArguments, QtSeesTheProgramPathAlone) {
     EXPECT_FALSE(arguments.front().startsWith('-'));
 }
 
-struct PlatformCase {
-    const char* name;
+struct PlatformCase : quorvel::test::NamedRow {
     std::string qpaPlatform;
     bool waylandDisplayNamed;
     bool runsOnX11;
@@ -44,12 +44,9 @@ const PlatformCase kPlatformCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ApplicationPlatformTest, testing::ValuesIn(kPlatformCases),
-                         [](const testing::TestParamInfo<PlatformCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
-struct VisualCase {
-    const char* name;
+struct VisualCase : quorvel::test::NamedRow {
     uint8_t depth;
     uint8_t visualClass;
     bool painted;
@@ -79,8 +76,6 @@ const VisualCase kVisualCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Visuals, ApplicationVisualTest, testing::ValuesIn(kVisualCases),
-                         [](const testing::TestParamInfo<VisualCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 } // namespace

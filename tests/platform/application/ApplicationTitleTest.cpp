@@ -1,5 +1,6 @@
 #include "ApplicationTitle.h"
 
+#include "NamedRow.h"
 #include "TApplication.h"
 
 #include <QCoreApplication>
@@ -9,8 +10,7 @@
 
 namespace {
 
-struct TitleCase {
-    const char* name;
+struct TitleCase : quorvel::test::NamedRow {
     std::string fileName;
     std::string title;
 };
@@ -38,14 +38,15 @@ const TitleCase kTitleCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest, testing::ValuesIn(kTitleCases),
-                         [](const testing::TestParamInfo<TitleCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
+// The test program's own name is lower case without a dot, which the rule keeps as it is.
 TEST(ApplicationTitle, IsBuiltFromTheRunningExecutable) {
     const std::string fileName =
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
-    EXPECT_EQ(Application->Title(), TitleFromExecutableName(fileName));
+    ASSERT_EQ(fileName, QString::fromStdString(fileName).toLower().toStdString());
+    ASSERT_EQ(fileName.find('.'), std::string::npos);
+    EXPECT_EQ(Application->Title(), fileName);
     EXPECT_FALSE(Application->Title().empty());
 }
 

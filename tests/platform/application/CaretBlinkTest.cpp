@@ -1,5 +1,7 @@
 #include "CaretBlink.h"
 
+#include "NamedRow.h"
+
 #include <QAbstractEventDispatcher>
 #include <QApplicationStateChangeEvent>
 #include <QGuiApplication>
@@ -101,8 +103,7 @@ TEST_F(CaretBlinkTest, ARestingCaretStaysSteady) {
 }
 
 // Each kind of input brings the blink back for a new spell.
-struct WakeCase {
-    const char* name;
+struct WakeCase : quorvel::test::NamedRow {
     std::function<void(QWidget& window, QLineEdit& first, QLineEdit& second)> input;
 };
 
@@ -145,9 +146,7 @@ const WakeCase kWakeCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Inputs, CaretBlinkWakeTest, testing::ValuesIn(kWakeCases),
-                         [](const testing::TestParamInfo<WakeCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 TEST_F(CaretBlinkTest, EveryInputStartsTheSpellAfresh) {
     ASSERT_TRUE(WaitUntilResting());

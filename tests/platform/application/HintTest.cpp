@@ -1,6 +1,7 @@
 #include "Graphics.h"
 #include "HintWindow.h"
 #include "Hints.h"
+#include "NamedRow.h"
 #include "TApplication.h"
 #include "TControl.h"
 
@@ -19,8 +20,7 @@ namespace {
 
 // ---- Placement ----------------------------------------------------------------------------
 
-struct PlacementCase {
-    const char* name;
+struct PlacementCase : quorvel::test::NamedRow {
     QPoint pointer;
     QPoint topLeft;
 };
@@ -43,9 +43,7 @@ const PlacementCase kPlacementCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pointers, HintPlacementTest, testing::ValuesIn(kPlacementCases),
-                         [](const testing::TestParamInfo<PlacementCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 TEST(HintPlacement, KeepsToAScreenNotAtTheOrigin) {
     EXPECT_EQ(HintPosition({2040, 10}, 16, QSize(60, 20), QRect(1024, 0, 1024, 768)),
@@ -239,14 +237,9 @@ TEST_F(HintTest, LeavingBeforeThePauseCancelsTheTip) {
     EXPECT_FALSE(showDelay_->active);
 }
 
-struct PressCase {
-    const char* name;
+struct PressCase : quorvel::test::NamedRow {
     std::function<void(QWidget*)> press;
 };
-
-void PrintTo(const PressCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class HintPressTest : public HintTest, public testing::WithParamInterface<PressCase> {};
 
@@ -271,9 +264,7 @@ const PressCase kPressCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Presses, HintPressTest, testing::ValuesIn(kPressCases),
-                         [](const testing::TestParamInfo<PressCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 TEST_F(HintTest, NoTipWhileNoWindowOfTheProgramIsActive) {
     Enter(minimize_);
@@ -323,23 +314,21 @@ TEST_F(HintTest, QtsOwnTooltipEventIsTakenForHintedControls) {
     EXPECT_FALSE(TipVisible());
 }
 
+// The offscreen platform's screen is 800 x 800, and its pointer shape 16 pixels high.
 TEST_F(HintTest, TipAtTheScreensRightEdgeEndsThere) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    QCursor::setPos(screen.right() - 2, screen.top() + 100);
+    QCursor::setPos(797, 100);
     ShowTipOf(close_);
 
     const HintWindow* tip = VisibleTip();
     ASSERT_NE(tip, nullptr);
-    EXPECT_EQ(tip->frameGeometry().right(), screen.right());
-    EXPECT_EQ(tip->y(), screen.top() + 100 + 16);
+    EXPECT_EQ(tip->frameGeometry().right(), 799);
+    EXPECT_EQ(tip->y(), 116);
 }
 
 TEST_F(HintTest, TipSitsBelowThePointerByThePointersHeight) {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QPoint pointer = screen.topLeft() + QPoint(300, 200);
-    QCursor::setPos(pointer);
+    QCursor::setPos(300, 200);
     ShowTipOf(minimize_);
-    EXPECT_EQ(VisibleTip()->pos(), pointer + QPoint(0, 16));
+    EXPECT_EQ(VisibleTip()->pos(), QPoint(300, 216));
 }
 
 // ---- The tip's look ------------------------------------------------------------------------

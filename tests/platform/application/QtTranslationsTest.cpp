@@ -1,5 +1,7 @@
 #include "QtTranslations.h"
 
+#include "NamedRow.h"
+
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
@@ -30,8 +32,7 @@ const QStringList kEnglishItems = {"&Undo",  "&Redo",  "Cu&t",      "&Copy",
 const QStringList kGermanItems = {"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",  "&Kopieren",
                                   "Einf&ügen",   "Löschen",           "Alles auswählen"};
 
-struct LanguageCase {
-    const char* name;
+struct LanguageCase : quorvel::test::NamedRow {
     const char* locale;
     bool installs;
     const QStringList* items;
@@ -63,9 +64,7 @@ const LanguageCase kLanguageCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Locales, QtTranslationsTest, testing::ValuesIn(kLanguageCases),
-                         [](const testing::TestParamInfo<LanguageCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         quorvel::test::RowName());
 
 TEST(QtTranslationsRemoval, DeletingTheTranslatorBringsEnglishBack) {
     QTranslator* translator = InstallQtTranslations(QLocale(QStringLiteral("de_DE")));

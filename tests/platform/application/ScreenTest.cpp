@@ -1,17 +1,15 @@
 #include "TScreen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
 
-// The whole screen, not the area left free by panels.
+// The whole screen, not the area left free by panels: the offscreen platform's one screen is
+// 800 x 800.
 TEST(Screen, IsThePrimaryScreensFullGeometry) {
     ASSERT_NE(Screen, nullptr);
-    const QRect geometry = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(Screen->Width(), geometry.width());
-    EXPECT_EQ(Screen->Height(), geometry.height());
+    EXPECT_EQ(Screen->Width(), 800);
+    EXPECT_EQ(Screen->Height(), 800);
 }
 
 } // namespace

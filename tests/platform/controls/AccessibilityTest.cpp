@@ -1,3 +1,4 @@
+#include "NamedRow.h"
 #include "TApplication.h"
 #include "TEdit.h"
 #include "TImage.h"
@@ -31,17 +32,12 @@ bool HasPress(QAccessibleInterface* iface) {
 
 // --- Names ---
 
-struct NameCase {
-    const char* name;
+struct NameCase : quorvel::test::NamedRow {
     const char* accessibleName;
     const char* caption;
     const char* hint;
     const char* expected;
 };
-
-void PrintTo(const NameCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class LabelNameTest : public testing::TestWithParam<NameCase> {};
 
@@ -62,7 +58,7 @@ const NameCase kNameCases[] = {
     {"NothingToRead", "", "", "", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Names, LabelNameTest, testing::ValuesIn(kNameCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- Roles and relations ---
 

@@ -1,5 +1,6 @@
 #include "ControlsTestBitmap.h"
 #include "Dispatch.h"
+#include "NamedRow.h"
 #include "TImage.h"
 #include "TLabel.h"
 
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
-#include <vector>
+#include <string>
 
 using namespace controls_test;
 
@@ -37,30 +38,32 @@ struct LabelSetting {
     bool autoSize;
 };
 
-// The picture and the labels of the converter window, in the order it creates them, on a shown
-// surface of the window's size. Every label counts its clicks.
+// A picture smaller than its stored box and labels laid over it in ways that show the hit-test
+// order, on a shown surface larger than the picture. Every label counts its clicks.
+//
+//   Lower and Upper overlap in columns 70-79; Upper, created later, lies above.
+//   Edge starts past the picture and reaches past the surface's right edge.
+//   Caption keeps its left edge and Prefix its right edge when they size to their text.
 class ControlsHitTest : public testing::Test {
 protected:
     ControlsHitTest() {
-        surface_.resize(230, 96);
+        surface_.resize(120, 80);
         image_ = std::make_unique<TImage>(&surface_);
-        image_->Name = "Image1";
-        image_->SetBounds(0, 0, 231, 95);
+        image_->Name = "Picture";
+        image_->SetBounds(0, 0, 130, 90);
         image_->SetAutoSize(true);
-        TBitmap skin;
-        skin.LoadFromStoredRecord(
-            StoredRecord(BitmapFile(PlainPicture(229, 95, qRgb(40, 34, 81)))));
-        image_->SetPicture(std::move(skin));
+        TBitmap picture;
+        picture.LoadFromStoredRecord(
+            StoredRecord(BitmapFile(PlainPicture(100, 60, qRgb(40, 34, 81)))));
+        image_->SetPicture(std::move(picture));
         Watch(*image_);
 
         const LabelSetting settings[] = {
-            {"Label1", {182, 26, 20, 13}, "Dec", TAlignment::taLeftJustify, true},
-            {"Label2", {182, 52, 19, 13}, "Hex", TAlignment::taLeftJustify, true},
-            {"Label3", {184, 74, 15, 13}, "Bin", TAlignment::taLeftJustify, true},
-            {"Label5", {22, 52, 6, 13}, "$", TAlignment::taRightJustify, true},
-            {"Label6", {22, 76, 8, 13}, "%", TAlignment::taRightJustify, true},
-            {"Label7", {210, 2, 13, 13}, "", TAlignment::taLeftJustify, false},
-            {"Label8", {220, 2, 13, 13}, "", TAlignment::taLeftJustify, false},
+            {"Lower", {60, 4, 20, 12}, "", TAlignment::taLeftJustify, false},
+            {"Upper", {70, 4, 20, 12}, "", TAlignment::taLeftJustify, false},
+            {"Edge", {110, 4, 20, 12}, "", TAlignment::taLeftJustify, false},
+            {"Caption", {10, 30, 20, 13}, "Abc", TAlignment::taLeftJustify, true},
+            {"Prefix", {30, 44, 6, 13}, "$", TAlignment::taRightJustify, true},
         };
         for (const LabelSetting& setting : settings) {
             auto label = std::make_unique<TLabel>(&surface_);
@@ -75,12 +78,12 @@ protected:
                 ++clicks_[static_cast<TLabel*>(sender)->Name];
             };
             Watch(*label);
-            labels_.push_back(std::move(label));
+            labels_[setting.name] = std::move(label);
         }
 
         // A focused field, to show that clicks on the controls leave the focus where it is.
         field_.setParent(&surface_);
-        field_.setGeometry(32, 24, 147, 21);
+        field_.setGeometry(10, 62, 80, 16);
         surface_.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&surface_));
         surface_.activateWindow();
@@ -110,7 +113,7 @@ protected:
 
     QWidget surface_;
     std::unique_ptr<TImage> image_;
-    std::vector<std::unique_ptr<TLabel>> labels_;
+    std::map<std::string, std::unique_ptr<TLabel>> labels_;
     QLineEdit field_;
     PressRecorder recorder_;
     std::map<const QWidget*, std::string> names_;
@@ -119,15 +122,10 @@ protected:
 
 // --- Which control takes a click ---
 
-struct HitCase {
-    const char* name;
+struct HitCase : quorvel::test::NamedRow {
     QPoint point;
     std::string receiver; // "" for the bare surface
 };
-
-void PrintTo(const HitCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class ControlsHitOrderTest : public ControlsHitTest, public testing::WithParamInterface<HitCase> {};
 
@@ -135,7 +133,7 @@ TEST_P(ControlsHitOrderTest, TheTopmostBoxHoldingThePointTakesTheClick) {
     const HitCase& row = GetParam();
     QTest::mouseClick(Window(), Qt::LeftButton, {}, row.point);
     EXPECT_EQ(PressReceiver(), row.receiver);
-    const bool labelTakes = row.receiver.rfind("Label", 0) == 0;
+    const bool labelTakes = labels_.contains(row.receiver);
     EXPECT_EQ(TotalClicks(), labelTakes ? 1 : 0);
     if (labelTakes) {
         EXPECT_EQ(clicks_[row.receiver], 1);
@@ -144,51 +142,55 @@ TEST_P(ControlsHitOrderTest, TheTopmostBoxHoldingThePointTakesTheClick) {
 }
 
 const HitCase kHitCases[] = {
-    // Along row 8 through both hot spots.
-    {"PictureLeftOfMinimize", {209, 8}, "Image1"},
-    {"MinimizeFirstColumn", {210, 8}, "Label7"},
-    {"MinimizeLastOwnColumn", {219, 8}, "Label7"},
-    {"SharedColumnsGoToClose", {220, 8}, "Label8"},
-    {"LastSharedColumn", {222, 8}, "Label8"},
-    {"CloseLastColumnInTheWindow", {229, 8}, "Label8"},
-    // Down column 215 and column 225.
-    {"AboveMinimize", {215, 1}, "Image1"},
-    {"MinimizeTopRow", {215, 2}, "Label7"},
-    {"MinimizeBottomRow", {215, 14}, "Label7"},
-    {"BelowMinimize", {215, 15}, "Image1"},
-    {"AboveClose", {225, 1}, "Image1"},
-    {"CloseTopRow", {225, 2}, "Label8"},
-    {"CloseBottomRow", {225, 14}, "Label8"},
-    {"BelowClose", {225, 15}, "Image1"},
-    // Past the picture, and past the window where the close box reaches.
-    {"ColumnPastThePictureAboveClose", {229, 1}, ""},
-    {"ColumnPastThePictureBelowClose", {229, 50}, ""},
-    {"RowPastThePicture", {100, 95}, ""},
-    {"CloseBoxPastTheWindowEdge", {231, 8}, ""},
-    // The captions and prefixes take their own points, ahead of the picture.
-    {"DecCaption", {184, 32}, "Label1"},
-    {"DollarPrefix", {26, 58}, "Label5"},
-    {"PercentPrefix", {29, 82}, "Label6"},
-    {"PictureLeftOfDollar", {10, 58}, "Image1"},
+    // Along row 8 through both overlapping boxes.
+    {"PictureLeftOfLower", {59, 8}, "Picture"},
+    {"LowerFirstColumn", {60, 8}, "Lower"},
+    {"LowerLastOwnColumn", {69, 8}, "Lower"},
+    {"FirstSharedColumnGoesToTheLaterBox", {70, 8}, "Upper"},
+    {"LastSharedColumn", {79, 8}, "Upper"},
+    {"UpperLastColumn", {89, 8}, "Upper"},
+    {"PictureRightOfUpper", {90, 8}, "Picture"},
+    // Down column 65, column 75 and column 85.
+    {"AboveLower", {65, 3}, "Picture"},
+    {"LowerTopRow", {65, 4}, "Lower"},
+    {"LowerBottomRow", {65, 15}, "Lower"},
+    {"BelowLower", {65, 16}, "Picture"},
+    {"SharedBottomRow", {75, 15}, "Upper"},
+    {"BelowTheSharedColumns", {75, 16}, "Picture"},
+    {"AboveUpper", {85, 3}, "Picture"},
+    {"UpperTopRow", {85, 4}, "Upper"},
+    {"UpperBottomRow", {85, 15}, "Upper"},
+    {"BelowUpper", {85, 16}, "Picture"},
+    // Past the picture, which is smaller than its stored box, and past the surface.
+    {"ColumnPastThePicture", {100, 30}, ""},
+    {"RowPastThePicture", {50, 60}, ""},
+    {"AboveTheBoxPastThePicture", {115, 3}, ""},
+    {"BoxPastThePicture", {110, 8}, "Edge"},
+    {"LastColumnInTheSurface", {119, 8}, "Edge"},
+    {"BoxPastTheSurfaceEdge", {121, 8}, ""},
+    // Labels sized to their text take their own points, ahead of the picture.
+    {"CaptionByItsLeftEdge", {12, 36}, "Caption"},
+    {"PrefixByItsRightEdge", {34, 50}, "Prefix"},
+    {"PictureLeftOfPrefix", {20, 50}, "Picture"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Points, ControlsHitOrderTest, testing::ValuesIn(kHitCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- The click rule ---
 
-TEST_F(ControlsHitTest, ReleaseOverTheLaterHotSpotStillClicksTheOneThatTookThePress) {
-    QTest::mousePress(Window(), Qt::LeftButton, {}, {215, 8});
-    QTest::mouseMove(Window(), {221, 8});
-    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {221, 8});
-    EXPECT_EQ(clicks_["Label7"], 1);
-    EXPECT_EQ(clicks_["Label8"], 0);
+TEST_F(ControlsHitTest, ReleaseOverTheLaterBoxStillClicksTheOneThatTookThePress) {
+    QTest::mousePress(Window(), Qt::LeftButton, {}, {65, 8});
+    QTest::mouseMove(Window(), {75, 8});
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {75, 8});
+    EXPECT_EQ(clicks_["Lower"], 1);
+    EXPECT_EQ(clicks_["Upper"], 0);
 }
 
 TEST_F(ControlsHitTest, ReleaseOutsideTheBoxIsNoClick) {
-    const QPoint outside[] = {{215, 15}, {209, 8}, {215, 1}, {100, 50}};
+    const QPoint outside[] = {{65, 16}, {59, 8}, {65, 3}, {85, 8}, {30, 40}};
     for (const QPoint& release : outside) {
-        QTest::mousePress(Window(), Qt::LeftButton, {}, {215, 8});
+        QTest::mousePress(Window(), Qt::LeftButton, {}, {65, 8});
         QTest::mouseMove(Window(), release);
         QTest::mouseRelease(Window(), Qt::LeftButton, {}, release);
     }
@@ -196,32 +198,32 @@ TEST_F(ControlsHitTest, ReleaseOutsideTheBoxIsNoClick) {
 }
 
 TEST_F(ControlsHitTest, PressOutsideAndReleaseInsideIsNoClick) {
-    QTest::mousePress(Window(), Qt::LeftButton, {}, {215, 20});
-    QTest::mouseMove(Window(), {215, 8});
-    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {215, 8});
+    QTest::mousePress(Window(), Qt::LeftButton, {}, {65, 20});
+    QTest::mouseMove(Window(), {65, 8});
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {65, 8});
     EXPECT_EQ(TotalClicks(), 0);
 }
 
 TEST_F(ControlsHitTest, ReturningInsideBeforeTheReleaseClicks) {
-    QTest::mousePress(Window(), Qt::LeftButton, {}, {215, 8});
-    QTest::mouseMove(Window(), {215, 40});
-    QTest::mouseMove(Window(), {212, 12});
-    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {212, 12});
-    EXPECT_EQ(clicks_["Label7"], 1);
+    QTest::mousePress(Window(), Qt::LeftButton, {}, {65, 8});
+    QTest::mouseMove(Window(), {65, 40});
+    QTest::mouseMove(Window(), {62, 12});
+    QTest::mouseRelease(Window(), Qt::LeftButton, {}, {62, 12});
+    EXPECT_EQ(clicks_["Lower"], 1);
 }
 
 TEST_F(ControlsHitTest, OtherButtonsDoNothing) {
     for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
-        QTest::mouseClick(Window(), button, {}, {215, 8});
-        QTest::mouseClick(Window(), button, {}, {225, 8});
+        QTest::mouseClick(Window(), button, {}, {65, 8});
+        QTest::mouseClick(Window(), button, {}, {85, 8});
     }
     EXPECT_EQ(TotalClicks(), 0);
 }
 
 TEST_F(ControlsHitTest, EachClickRunsTheHandlerOnce) {
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, {225, 8});
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, {226, 9});
-    EXPECT_EQ(clicks_["Label8"], 2);
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, {85, 8});
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, {86, 9});
+    EXPECT_EQ(clicks_["Upper"], 2);
     EXPECT_EQ(TotalClicks(), 2);
 }
 
@@ -234,10 +236,10 @@ TEST_F(ControlsHitTest, AFailingHandlerReachesTheErrorHandler) {
             reported = e.what();
         }
     });
-    labels_.back()->OnClick = [](TObject*) { throw std::runtime_error("close failed"); };
-    QTest::mouseClick(Window(), Qt::LeftButton, {}, {225, 8});
+    labels_["Upper"]->OnClick = [](TObject*) { throw std::runtime_error("click failed"); };
+    QTest::mouseClick(Window(), Qt::LeftButton, {}, {85, 8});
     SetExceptionHandler(nullptr);
-    EXPECT_EQ(reported, "close failed");
+    EXPECT_EQ(reported, "click failed");
 }
 
 TEST_F(ControlsHitTest, TabNeverStopsOnAControl) {

@@ -1,21 +1,18 @@
 #include "Graphics.h"
 
+#include "NamedRow.h"
+
 #include <QImage>
 #include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TextCase {
-    const char* name;
+struct TextCase : quorvel::test::NamedRow {
     QString text;
     TColor colour;
     QRgb ground;
 };
-
-void PrintTo(const TextCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class LayoutFontTest : public testing::TestWithParam<TextCase> {};
 
@@ -52,6 +49,6 @@ const TextCase kTextCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Texts, LayoutFontTest, testing::ValuesIn(kTextCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 } // namespace

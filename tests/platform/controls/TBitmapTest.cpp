@@ -123,6 +123,9 @@ QByteArray CutFile(int size) {
     return StoredRecord(file);
 }
 
+// Qt's reader refuses these files; its refusal does not say which field was wrong.
+constexpr const char* kUndecodable = "cannot be decoded";
+
 struct BadRecord {
     std::string name;
     std::function<QByteArray()> record;
@@ -169,31 +172,48 @@ const BadRecord kBadRecords[] = {
      "picture record ends"},
     {"BytesAfterTheFile", [] { return StoredRecord(GoodFile()).append("xyz"); }, "3 bytes after"},
     // The file header.
-    {"EmptyFile", [] { return StoredRecord(QByteArray()); }, "bitmap file ends"},
-    {"BadSignature", [] { return WithFileU16(0, 0x4E42); }, "signature"},
+    {"EmptyFile", [] { return StoredRecord(QByteArray()); }, kUndecodable},
+    {"BadSignature", [] { return WithFileU16(0, 0x4E42); }, kUndecodable},
     {"FileSizeTooLarge", [] { return WithFileU32(kFileSizeField, 4000); }, "size of 4000"},
     {"FileSizeTooSmall", [] { return WithFileU32(kFileSizeField, 54); }, "size of 54"},
-    {"CutInTheFileHeader", [] { return CutFile(12); }, "bitmap file ends"},
-    {"CutInTheInfoHeader", [] { return CutFile(40); }, "bitmap file ends"},
+    {"CutInTheFileHeader", [] { return CutFile(12); }, kUndecodable},
+    {"CutInTheInfoHeader", [] { return CutFile(40); }, kUndecodable},
     // The information header.
     {"CoreHeaderSize", [] { return WithFileU32(kHeaderSizeField, 12); }, "header size 12"},
     {"OddHeaderSize", [] { return WithFileU32(kHeaderSizeField, 41); }, "header size 41"},
     {"ZeroHeaderSize", [] { return WithFileU32(kHeaderSizeField, 0); }, "header size 0"},
-    {"ZeroWidth", [] { return WithFileU32(kWidthField, 0); }, "dimensions 0 x 3"},
+    {"OsTwoHeaderSize", [] { return WithFileU32(kHeaderSizeField, 64); }, "header size 64"},
+    // A whole one-pixel file with the old 12-byte header, shorter than the fields read after a
+    // Windows header.
+    {"CoreHeaderFile",
+     [] {
+         QByteArray file(33, '\0');
+         file[0] = 'B';
+         file[1] = 'M';
+         PutU32(file, kFileSizeField, 33);
+         PutU32(file, kPixelOffsetField, 29);
+         PutU32(file, kHeaderSizeField, 12);
+         PutU16(file, 18, 1);
+         PutU16(file, 20, 1);
+         PutU16(file, 22, 1);
+         PutU16(file, 24, 8);
+         return StoredRecord(file);
+     },
+     "header size 12"},
+    {"ZeroWidth", [] { return WithFileU32(kWidthField, 0); }, kUndecodable},
     {"NegativeWidth", [] { return WithFileU32(kWidthField, static_cast<std::uint32_t>(-5)); },
-     "dimensions -5 x 3"},
-    {"ZeroHeight", [] { return WithFileU32(kHeightField, 0); }, "dimensions 5 x 0"},
-    {"AbsurdWidth", [] { return WithFileU32(kWidthField, 0x7FFFFFFF); }, "dimensions 2147483647"},
-    {"LowestHeight", [] { return WithFileU32(kHeightField, 0x80000000u); },
-     "dimensions 5 x -2147483648"},
-    {"TwoPlanes", [] { return WithFileU16(kPlanesField, 2); }, "2 colour planes"},
+     kUndecodable},
+    {"ZeroHeight", [] { return WithFileU32(kHeightField, 0); }, kUndecodable},
+    {"AbsurdWidth", [] { return WithFileU32(kWidthField, 0x7FFFFFFF); }, kUndecodable},
+    {"LowestHeight", [] { return WithFileU32(kHeightField, 0x80000000u); }, kUndecodable},
+    {"TwoPlanes", [] { return WithFileU16(kPlanesField, 2); }, kUndecodable},
     {"FourBitsPerPixel", [] { return WithFileU16(kBitsField, 4); }, "4 bits per pixel"},
     {"TwentyFourBitsPerPixel", [] { return WithFileU16(kBitsField, 24); }, "24 bits per pixel"},
     {"RunLengthCompressed", [] { return WithFileU32(kCompressionField, 1); },
      "compression method 1"},
     {"PixelArraySizeTooSmall", [] { return WithFileU32(kImageSizeField, 8); },
      "pixel array of 8 bytes"},
-    {"TooManyColours", [] { return WithFileU32(kColoursUsedField, 257); }, "257 colours"},
+    {"TooManyColours", [] { return WithFileU32(kColoursUsedField, 257); }, kUndecodable},
     // Where the colour table and the pixels lie.
     {"PixelsOverTheColourTable", [] { return WithFileU32(kPixelOffsetField, kColourTable); },
      "overlaps"},

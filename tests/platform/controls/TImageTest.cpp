@@ -1,6 +1,7 @@
 #include "TImage.h"
 
 #include "ControlsTestBitmap.h"
+#include "NamedRow.h"
 
 #include <QImage>
 #include <QWidget>
@@ -23,17 +24,12 @@ QRect Box(const TControl& control) {
 
 // --- AutoSize ---
 
-struct SizingCase {
-    const char* name;
+struct SizingCase : quorvel::test::NamedRow {
     bool autoSize;
     bool autoSizeAfterPicture;
     bool withPicture;
     QRect expected;
 };
-
-void PrintTo(const SizingCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TImageSizingTest : public testing::TestWithParam<SizingCase> {};
 
@@ -60,7 +56,7 @@ const SizingCase kSizingCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pictures, TImageSizingTest, testing::ValuesIn(kSizingCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- Painting ---
 

@@ -2,9 +2,9 @@
 
 #include "ControlsTestBitmap.h"
 #include "Graphics.h"
+#include "NamedRow.h"
 #include "TImage.h"
 
-#include <QFontMetrics>
 #include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -17,10 +17,6 @@ TFont LayoutFont(TColor colour) {
     TFont font;
     font.Color = colour;
     return font;
-}
-
-int TextWidth(const std::string& text) {
-    return QFontMetrics(ToQFont(TFont{})).horizontalAdvance(QString::fromStdString(text));
 }
 
 // --- AutoSize ---
@@ -40,24 +36,22 @@ TEST(TLabelSizeTest, TheLayoutFontGivesATextHeightOf13) {
     }
 }
 
-struct EdgeCase {
-    const char* name;
+struct EdgeCase : quorvel::test::NamedRow {
     TAlignment alignment;
     QRect stored;
     std::string caption;
     int keptLeft;  // -1 when the right edge is the kept one
     int keptRight; // exclusive, -1 when the left edge is the kept one
+    // In the layout font, DejaVu Sans at 11 pixels: the caption, and the caption three times.
+    int width;
+    int widthOfThree;
 };
-
-void PrintTo(const EdgeCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 class TLabelEdgeTest : public testing::TestWithParam<EdgeCase> {
 protected:
-    void ExpectKeptEdge(const TLabel& label, const std::string& caption) const {
+    void ExpectKeptEdge(const TLabel& label, int width) const {
         const EdgeCase& row = GetParam();
-        EXPECT_EQ(label.Width(), TextWidth(caption));
+        EXPECT_EQ(label.Width(), width);
         EXPECT_EQ(label.Height(), 13);
         EXPECT_EQ(label.Top(), row.stored.top());
         if (row.keptLeft >= 0) {
@@ -76,7 +70,7 @@ TEST_P(TLabelEdgeTest, StoredBoxThenCaption) {
     label.SetAlignment(row.alignment);
     label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
     label.SetCaption(row.caption);
-    ExpectKeptEdge(label, row.caption);
+    ExpectKeptEdge(label, row.width);
 }
 
 TEST_P(TLabelEdgeTest, CaptionThenStoredBox) {
@@ -85,7 +79,7 @@ TEST_P(TLabelEdgeTest, CaptionThenStoredBox) {
     label.SetCaption(row.caption);
     label.SetAlignment(row.alignment);
     label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
-    ExpectKeptEdge(label, row.caption);
+    ExpectKeptEdge(label, row.width);
 }
 
 TEST_P(TLabelEdgeTest, LongerCaptionGrowsFromTheKeptEdge) {
@@ -95,7 +89,7 @@ TEST_P(TLabelEdgeTest, LongerCaptionGrowsFromTheKeptEdge) {
     label.SetBounds(row.stored.x(), row.stored.y(), row.stored.width(), row.stored.height());
     label.SetCaption(row.caption);
     label.SetCaption(row.caption + row.caption + row.caption);
-    ExpectKeptEdge(label, row.caption + row.caption + row.caption);
+    ExpectKeptEdge(label, row.widthOfThree);
 }
 
 TEST_P(TLabelEdgeTest, AutoSizeSwitchedOnLateMeasuresThen) {
@@ -107,19 +101,19 @@ TEST_P(TLabelEdgeTest, AutoSizeSwitchedOnLateMeasuresThen) {
     label.SetCaption(row.caption);
     EXPECT_EQ(label.Width(), row.stored.width());
     label.SetAutoSize(true);
-    ExpectKeptEdge(label, row.caption);
+    ExpectKeptEdge(label, row.width);
 }
 
 // Boxes wider than the DejaVu text, so that a wrongly kept edge shows.
 const EdgeCase kEdgeCases[] = {
-    {"CaptionKeepsLeft", TAlignment::taLeftJustify, {182, 26, 40, 13}, "Dec", 182, -1},
-    {"CentredKeepsLeft", TAlignment::taCenter, {182, 52, 40, 13}, "Hex", 182, -1},
-    {"DollarKeepsRight", TAlignment::taRightJustify, {10, 52, 18, 13}, "$", -1, 28},
-    {"PercentKeepsRight", TAlignment::taRightJustify, {10, 76, 20, 13}, "%", -1, 30},
+    {"CaptionKeepsLeft", TAlignment::taLeftJustify, {182, 26, 40, 13}, "Dec", 182, -1, 21, 64},
+    {"CentredKeepsLeft", TAlignment::taCenter, {182, 52, 40, 13}, "Hex", 182, -1, 21, 64},
+    {"DollarKeepsRight", TAlignment::taRightJustify, {10, 52, 18, 13}, "$", -1, 28, 7, 21},
+    {"PercentKeepsRight", TAlignment::taRightJustify, {10, 76, 20, 13}, "%", -1, 30, 10, 31},
 };
 
 INSTANTIATE_TEST_SUITE_P(Alignments, TLabelEdgeTest, testing::ValuesIn(kEdgeCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(TLabelSizeTest, ALargerFontMakesALargerBox) {
     QWidget surface;
@@ -151,15 +145,10 @@ TEST(TLabelSizeTest, WithoutAutoSizeTheBoxStays) {
 constexpr QRgb kEven = qRgb(0, 0, 128);
 constexpr QRgb kOdd = qRgb(128, 0, 0);
 
-struct GlyphCase {
-    const char* name;
+struct GlyphCase : quorvel::test::NamedRow {
     std::string caption;
     TColor colour;
 };
-
-void PrintTo(const GlyphCase& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // The window's captions and prefixes in their layout colours.
 const GlyphCase kGlyphCases[] = {
@@ -249,6 +238,6 @@ TEST_P(TLabelPaintTest, EmptyCaptionWithoutAutoSizeDrawsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, TLabelPaintTest, testing::ValuesIn(kGlyphCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 } // namespace

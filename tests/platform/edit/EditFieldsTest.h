@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -16,13 +15,14 @@
 
 namespace edit_test {
 
-// Three fields on a shown, active top-level window, set up as the converter's window has them:
-// Edit1 limited to 6 characters and keeping its selection, Edit2 and Edit3 unlimited.
 // The line edit a field is drawn with.
 inline QLineEdit& LineEdit(TEdit& edit) {
     return *static_cast<QLineEdit*>(edit.Widget());
 }
 
+// Three fields on a top-level window, set up as the converter's window has them: edit1 limited
+// to 6 characters and keeping its selection, edit2 and edit3 unlimited. ShowActive shows the
+// window and waits until it is the active one.
 struct ThreeFields {
     QWidget window;
     TEdit edit1{&window};

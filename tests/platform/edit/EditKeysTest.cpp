@@ -1,5 +1,7 @@
 #include "EditKeys.h"
 
+#include "NamedRow.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,17 +24,12 @@ TEST(EditKeysTest, KeypadNavigationKeysKeepTheirOwnCodes) {
     EXPECT_EQ(VirtualKeyOf(Key(Qt::Key_Clear, Qt::KeypadModifier, QString())), VK_CLEAR);
 }
 
-struct TypedRow {
-    const char* name;
+struct TypedRow : quorvel::test::NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     QString text;
     std::u32string typed;
 };
-
-void PrintTo(const TypedRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const TypedRow kTypedRows[] = {
     {"Letter", Qt::Key_A, Qt::NoModifier, "a", U"a"},
@@ -59,7 +56,7 @@ TEST_P(TypedCharactersTest, AreThoseAnEditControlReceives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedCharactersTest, testing::ValuesIn(kTypedRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(EditKeysTest, AModifierKeyCountsItselfAsHeld) {
     EXPECT_EQ(ShiftStateOf(Key(Qt::Key_Control, Qt::NoModifier, QString())), ssCtrl);

@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -60,8 +61,7 @@ TEST_F(ContextMenuTest, ShowsNoShortcutText) {
 }
 
 // The menu in each state that changes which items are enabled.
-struct MenuState {
-    const char* name;
+struct MenuState : quorvel::test::NamedRow {
     const char* text;
     int selStart;
     int selLength;
@@ -103,7 +103,7 @@ TEST_P(MenuStateTest, HasQtsItemsInTheirOrderWordsAndStates) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, MenuStateTest, testing::ValuesIn(kStates),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST_F(ContextMenuTest, UndoAndRedoAreEnabledAsTheyWouldAct) {
     edit.SetText("1F");
@@ -125,8 +125,7 @@ TEST_F(ContextMenuTest, UndoAndRedoAreEnabledAsTheyWouldAct) {
 }
 
 // Each item still does what Qt's does.
-struct ItemCase {
-    const char* name;
+struct ItemCase : quorvel::test::NamedRow {
     const char* entry;
     const char* text; // after the entry, from "1F2E" with "F2" selected and "7" on the clipboard
     const char* clipboard;
@@ -152,8 +151,7 @@ TEST_P(MenuItemTest, DoesWhatQtsItemDoes) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), GetParam().clipboard);
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, MenuItemTest, testing::ValuesIn(kItems),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Items, MenuItemTest, testing::ValuesIn(kItems), quorvel::test::RowName());
 
 TEST_F(ContextMenuTest, SelectAllSelectsTheWholeText) {
     edit.SetText("1F2E");

@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
@@ -12,14 +13,9 @@ namespace {
 // Drops: QLineEdit takes dropped text past the length limit and the filters, and answers the
 // source with a move, so a source that deletes moved text lost it even where the field refused
 // it. The fields take no drops at all.
-struct DropTarget {
-    const char* name;
+struct DropTarget : quorvel::test::NamedRow {
     TEdit ThreeFields::*edit;
 };
-
-void PrintTo(const DropTarget& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const DropTarget kDropTargets[] = {
     {"Decimal", &ThreeFields::edit1},
@@ -69,6 +65,6 @@ TEST_P(DropIntoFieldTest, ADropOnTheFieldInsertsNothingAndIsAnsweredIgnored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, DropIntoFieldTest, testing::ValuesIn(kDropTargets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -38,15 +39,10 @@ protected:
 
 // --- Tab order ---
 
-struct TabOrderRow {
-    const char* name;
+struct TabOrderRow : quorvel::test::NamedRow {
     std::array<int, 3> tabOrders;  // of Edit1, Edit2, Edit3
     std::array<int, 3> focusCycle; // which field Tab moves to, starting from the first
 };
-
-void PrintTo(const TabOrderRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const TabOrderRow kTabOrders[] = {
     {"Layout", {0, 1, 2}, {0, 1, 2}},
@@ -90,7 +86,7 @@ TEST_P(TabOrderTest, TabCyclesForwardAndShiftTabBackSelectingAll) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, TabOrderTest, testing::ValuesIn(kTabOrders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(TEditTabOrderTest, FieldsTakeTheirPlacesInOrderOfCreation) {
     ThreeFields fields;
@@ -145,16 +141,11 @@ TEST_F(FocusTest, AClickIntoAFieldWithAKeptSelectionClearsIt) {
 
 // --- HideSelection ---
 
-struct HideSelectionRow {
-    const char* name;
+struct HideSelectionRow : quorvel::test::NamedRow {
     bool hideSelection;
     bool leaveByClick;
     int lengthAfter;
 };
-
-void PrintTo(const HideSelectionRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const HideSelectionRow kHideSelections[] = {
     {"ShownAfterTab", false, false, 2},
@@ -188,7 +179,7 @@ TEST_P(HideSelectionTest, DecidesWhetherTheSelectionOutlivesTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, HideSelectionTest, testing::ValuesIn(kHideSelections),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST(TEditHideSelectionTest, IsOnByDefault) {
     QWidget surface;

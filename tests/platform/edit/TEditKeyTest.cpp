@@ -1,5 +1,6 @@
 #include "EditFieldsTest.h"
 #include "EditKeys.h"
+#include "NamedRow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -29,17 +30,12 @@ protected:
 
 // --- OnKeyPress: which keys reach it ---
 
-struct TypedKey {
-    const char* name;
+struct TypedKey : quorvel::test::NamedRow {
     Qt::Key key;
     QString text;
     Qt::KeyboardModifiers modifiers;
     char received;
 };
-
-void PrintTo(const TypedKey& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const TypedKey kTypedKeys[] = {
     {"Letter", Qt::Key_A, "a", Qt::NoModifier, 'a'},
@@ -75,7 +71,7 @@ TEST_P(TypedKeyTest, ReachesOnKeyPressOnceAndIsInsertedAsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, TypedKeyTest, testing::ValuesIn(kTypedKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST_F(KeyTest, BackspaceReachesOnKeyPressAndDeletes) {
     edit.SetText("1F");
@@ -87,16 +83,11 @@ TEST_F(KeyTest, BackspaceReachesOnKeyPressAndDeletes) {
 
 // --- Chords with Alt or Meta type nothing ---
 
-struct Chord {
-    const char* name;
+struct Chord : quorvel::test::NamedRow {
     Qt::Key key;
     QString text;
     Qt::KeyboardModifiers modifiers;
 };
-
-void PrintTo(const Chord& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const Chord kChords[] = {
     {"AltLetter", Qt::Key_X, "x", Qt::AltModifier},
@@ -124,24 +115,19 @@ TEST_P(AltOrMetaChordTypesPastTheFilterTest, TheChordTypesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chords, AltOrMetaChordTypesPastTheFilterTest, testing::ValuesIn(kChords),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- OnKeyPress: the character left is what the field takes ---
 
 constexpr int kKeep = -1;
 
-struct Replacement {
-    const char* name;
+struct Replacement : quorvel::test::NamedRow {
     Qt::Key key;
     QString text;
     int replacement; // kKeep: the handler leaves the character
     const char* after;
     int changes;
 };
-
-void PrintTo(const Replacement& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const Replacement kReplacements[] = {
     {"LetterToDigit", Qt::Key_X, "x", '0', "120", 1},
@@ -172,20 +158,15 @@ TEST_P(ReplacementTest, TheFieldTakesTheCharacterTheHandlerLeaves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ReplacementTest, testing::ValuesIn(kReplacements),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- Keys that type nothing ---
 
-struct SilentKey {
-    const char* name;
+struct SilentKey : quorvel::test::NamedRow {
     Qt::Key key;
     const char* after;
     int caretAfter;
 };
-
-void PrintTo(const SilentKey& row, std::ostream* out) {
-    *out << row.name;
-}
 
 // From "12345" with the caret after the 3.
 const SilentKey kSilentKeys[] = {
@@ -208,7 +189,7 @@ TEST_P(SilentKeyTest, ActsAsUsualWithoutReachingOnKeyPress) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SilentKeyTest, testing::ValuesIn(kSilentKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 TEST_F(KeyTest, TabAndShiftTabReachNeitherHook) {
     Press(Qt::Key_Tab);
@@ -223,17 +204,12 @@ TEST_F(KeyTest, TabAndShiftTabReachNeitherHook) {
 
 // --- OnKeyDown: virtual-key codes ---
 
-struct KeyCodeRow {
-    const char* name;
+struct KeyCodeRow : quorvel::test::NamedRow {
     Qt::Key key;
     Qt::KeyboardModifiers modifiers;
     WORD code;
     TShiftState shift;
 };
-
-void PrintTo(const KeyCodeRow& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const KeyCodeRow kKeyCodes[] = {
     {"LetterA", Qt::Key_A, Qt::NoModifier, 0x41, 0},
@@ -286,20 +262,14 @@ TEST_P(KeyCodeTest, OnKeyDownGetsTheVirtualKeyCodeAndShiftState) {
     EXPECT_EQ(keysDown.back().second, row.shift);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeTest, testing::ValuesIn(kKeyCodes),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeyCodeTest, testing::ValuesIn(kKeyCodes), quorvel::test::RowName());
 
 // --- OnKeyDown: before the field acts, and able to stop it ---
 
-struct ActingKey {
-    const char* name;
+struct ActingKey : quorvel::test::NamedRow {
     Qt::Key key;
     const char* after; // from "12345" with the caret after the 3
 };
-
-void PrintTo(const ActingKey& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const ActingKey kActingKeys[] = {
     {"Letter", Qt::Key_A, "123a45"},    {"Backspace", Qt::Key_Backspace, "1245"},
@@ -335,18 +305,13 @@ TEST_P(ActingKeyTest, AKeySetToZeroDoesNotActOnTheField) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ActingKeyTest, testing::ValuesIn(kActingKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- OnKeyDown taking the focus away ---
 
-struct Taker {
-    const char* name;
+struct Taker : quorvel::test::NamedRow {
     std::function<void(ThreeFields&)> take;
 };
-
-void PrintTo(const Taker& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const Taker kTakers[] = {
     {"FocusElsewhere", [](ThreeFields& fields) { fields.window.setFocus(); }},
@@ -369,8 +334,7 @@ TEST_P(TakerTest, AKeyWhoseHandlerTakesTheFocusDoesNotActOnTheField) {
     EXPECT_EQ(changes.Count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, TakerTest, testing::ValuesIn(kTakers),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, TakerTest, testing::ValuesIn(kTakers), quorvel::test::RowName());
 
 TEST_F(KeyTest, CtrlVAfterACtrlThatTakesTheFocusPastesNothing) {
     QGuiApplication::clipboard()->setText("999");

@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,14 +13,9 @@ namespace {
 // takes no drops).
 enum class Path { Typing, ShiftInsert, CtrlV, ContextMenu, InputMethod };
 
-struct InsertPath {
-    const char* name;
+struct InsertPath : quorvel::test::NamedRow {
     Path path;
 };
-
-void PrintTo(const InsertPath& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const InsertPath kAllPaths[] = {
     {"Typing", Path::Typing},
@@ -106,7 +102,7 @@ TEST_P(LimitPathTest, AFieldWithoutALimitTakesAnyLength) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, LimitPathTest, testing::ValuesIn(kAllPaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 class PasteLimitTest : public LimitPathTest {};
 
@@ -133,7 +129,7 @@ TEST_P(PasteLimitTest, APastedCharacterOutsideLatin1ShowsAsTheQuestionMarkItRead
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PasteLimitTest, testing::ValuesIn(kPastePaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // A drop lands at the drop point and replaces no selection, so it has no row here.
 const InsertPath kSelectionReplacingPaths[] = {
@@ -155,7 +151,7 @@ TEST_P(SelectionLimitTest, AnEditOverASelectionNeedsRoomOnlyForWhatIsLeft) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, SelectionLimitTest, testing::ValuesIn(kSelectionReplacingPaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- Program text over the limit ---
 

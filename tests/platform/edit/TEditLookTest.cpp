@@ -1,3 +1,4 @@
+#include "NamedRow.h"
 #include "TEdit.h"
 
 #include <QImage>
@@ -6,7 +7,9 @@
 
 namespace {
 
-constexpr TColor kFieldColour = 10048819; // RGB (51, 85, 153)
+// A ground of the test's own, far from the edge greys and the white text. TColor is 0x00BBGGRR.
+constexpr TColor kGroundColor = 0x5A28AA;
+const QColor kGround(170, 40, 90);
 
 class TEditLookTest : public testing::Test {
 protected:
@@ -17,7 +20,7 @@ protected:
         TFont font;
         font.Color = clWhite;
         edit.SetFont(font);
-        edit.SetColor(kFieldColour);
+        edit.SetColor(kGroundColor);
         edit.SetBounds(32, 24, 147, 21);
     }
 
@@ -31,16 +34,11 @@ TEST_F(TEditLookTest, TheHeightFollowsTheLayoutFont) {
     EXPECT_EQ(edit.Width(), 147);
 }
 
-struct EdgePixel {
-    const char* name;
+struct EdgePixel : quorvel::test::NamedRow {
     int x;
     int y;
     QColor colour;
 };
-
-void PrintTo(const EdgePixel& row, std::ostream* out) {
-    *out << row.name;
-}
 
 const EdgePixel kEdgePixels[] = {
     {"OuterTop", 70, 0, QColor(128, 128, 128)},
@@ -53,13 +51,13 @@ const EdgePixel kEdgePixels[] = {
     {"OuterTopRightCorner", 146, 0, QColor(255, 255, 255)},
     {"InnerBottom", 70, 19, QColor(192, 192, 192)},
     {"InnerRight", 145, 10, QColor(192, 192, 192)},
-    {"InsideTopLeft", 2, 2, QColor(51, 85, 153)},
-    {"InsideBottomRight", 144, 18, QColor(51, 85, 153)},
+    {"InsideTopLeft", 2, 2, kGround},
+    {"InsideBottomRight", 144, 18, kGround},
 };
 
 class TEditEdgeTest : public TEditLookTest, public testing::WithParamInterface<EdgePixel> {};
 
-TEST_P(TEditEdgeTest, DrawsAClassicSunkenEdgeAroundTheFieldColour) {
+TEST_P(TEditEdgeTest, DrawsAClassicSunkenEdgeAroundItsColour) {
     const EdgePixel& row = GetParam();
     const QImage picture = Picture();
     ASSERT_EQ(picture.size(), QSize(147, 21));
@@ -68,7 +66,20 @@ TEST_P(TEditEdgeTest, DrawsAClassicSunkenEdgeAroundTheFieldColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pixels, TEditEdgeTest, testing::ValuesIn(kEdgePixels),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
+
+TEST_F(TEditLookTest, TheInsideTakesWhateverColourItIsGiven) {
+    const struct {
+        TColor color;
+        QColor drawn;
+    } grounds[] = {{0x00FF00, QColor(0, 255, 0)}, {0x102030, QColor(48, 32, 16)}};
+    for (const auto& ground : grounds) {
+        edit.SetColor(ground.color);
+        const QImage picture = Picture();
+        EXPECT_EQ(picture.pixelColor(2, 2), ground.drawn) << ground.drawn.name().toStdString();
+        EXPECT_EQ(picture.pixelColor(144, 18), ground.drawn) << ground.drawn.name().toStdString();
+    }
+}
 
 TEST_F(TEditLookTest, TextIsWhiteLeftAlignedVerticallyCentredAndWhole) {
     edit.SetText("2147483647");

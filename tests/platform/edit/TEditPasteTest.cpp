@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 #include "PasteBound.h"
 
 #include <QClipboard>
@@ -15,8 +16,7 @@ namespace {
 // What the clipboard holds when there is nothing to paste.
 enum class Nothing { Cleared, EmptyText, NoText };
 
-struct NothingRow {
-    const char* name;
+struct NothingRow : quorvel::test::NamedRow {
     Nothing clipboard;
 };
 
@@ -94,12 +94,11 @@ TEST_P(EmptyPasteTest, TheMenusPasteIsDisabledAndKeepsTheSelection) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clipboards, EmptyPasteTest, testing::ValuesIn(kNothing),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 // --- The bound on what a paste leaves ---
 
-struct BoundRow {
-    const char* name;
+struct BoundRow : quorvel::test::NamedRow {
     QString text;
     qsizetype kept;
     bool fits;
@@ -127,7 +126,7 @@ TEST_P(PasteBoundTest, CountsCharactersAsTheFieldDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, PasteBoundTest, testing::ValuesIn(kBounds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         quorvel::test::RowName());
 
 class BigPasteTest : public EditWindowTest {
 protected:

@@ -1,4 +1,5 @@
 #include "EditFieldsTest.h"
+#include "NamedRow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,8 +13,7 @@ namespace {
 // through, as Ctrl minimizes it) and the context menu.
 enum class Way { Key, Menu };
 
-struct UndoWay {
-    const char* name;
+struct UndoWay : quorvel::test::NamedRow {
     Way way;
 };
 
@@ -48,8 +48,7 @@ public:
 
 // --- What one Undo takes back ---
 
-struct UndoCase {
-    const char* name;
+struct UndoCase : quorvel::test::NamedRow {
     const char* start; // written by the program, caret at its end
     std::function<void(UndoTest&)> edits;
     const char* edited;
@@ -125,10 +124,7 @@ TEST_P(UndoCaseTest, UndoPutsBackTheTextBeforeTheLastEditAndASecondUndoRedoesIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, UndoCaseTest,
                          testing::Combine(testing::ValuesIn(kCases), testing::ValuesIn(kWays)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
-                         });
+                         quorvel::test::RowName());
 
 // --- Around the one step ---
 
