@@ -9,8 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 json="$build/core_bench.json"
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" core_bench >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target core_bench >/dev/null)
 
 # One CPU keeps the scheduler from moving the run between cores mid-measurement; interleaving the
 # repetitions spreads any background load evenly over core and std.

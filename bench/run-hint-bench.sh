@@ -10,8 +10,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 runs=${1:-20}
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" quorvel hint_timing_bench >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target quorvel hint_timing_bench >/dev/null)
 program=${2:-$build/app/quorvel}
 
 scratch=$(mktemp -d)

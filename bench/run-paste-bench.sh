@@ -21,8 +21,7 @@ if [ $# -ge 1 ]; then
     program=$1
 else
     build="$root/build-bench"
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF >/dev/null
-    ninja -C "$build" quorvel >/dev/null
+    (cd "$root" && cmake --preset bench >/dev/null && cmake --build --preset bench --target quorvel >/dev/null)
     program="$build/app/quorvel"
 fi
 

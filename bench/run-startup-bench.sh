@@ -22,8 +22,8 @@ for arg in "$@"; do
     esac
 done
 
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF >/dev/null
-ninja -C "$build" quorvel bare_window startup_bench idle_wakeups >/dev/null
+(cd "$root" && cmake --preset bench >/dev/null &&
+    cmake --build --preset bench --target quorvel bare_window startup_bench idle_wakeups >/dev/null)
 
 gtk_plugin="$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platformthemes/libqgtk3.so"
 if [ ! -e "$gtk_plugin" ] || ! command -v dbus-daemon >/dev/null 2>&1; then

@@ -40,7 +40,8 @@ install(FILES ${quorvel_packaging_dir}/${quorvel_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${quorvel_packaging_dir}/${quorvel_app_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(DIRECTORY ${QUORVEL_ICON_THEME_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+get_target_property(quorvel_icon_theme_dir quorvel_icon_theme QUORVEL_ICON_THEME_DIR)
+install(DIRECTORY ${quorvel_icon_theme_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${quorvel_manpage} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${quorvel_packaging_dir}/copyright ${quorvel_changelog}
         DESTINATION ${QUORVEL_INSTALL_DOCDIR})

@@ -5,9 +5,8 @@ set -eu
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 build=build-fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DQUORVEL_BUILD_FUZZ=ON \
-    -DQUORVEL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" --target quorvel_fuzz
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz
 
 targets="parse_decimal hex_text_to_value binary_text_to_value round_trips"
 for target in $targets; do

@@ -21,15 +21,9 @@ cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 cxxflags="$cxxflags -ffile-prefix-map=$build_path=/build"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-# The Release flags add only NDEBUG, so the optimisation level is the one dpkg-buildflags gives.
-cmake -S . -B "$build" -G Ninja \
-    -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS="$cxxflags" \
-    -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG \
-    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" \
-    -DCMAKE_POSITION_INDEPENDENT_CODE=ON \
-    -DQUORVEL_BUILD_TESTS=OFF \
-    -DQUORVEL_BUILD_BENCH=OFF
+# The preset's Release flags add only NDEBUG, so the optimisation level is the one dpkg-buildflags
+# gives.
+cmake --preset package -B "$build" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 cmake --build "$build"
 cpack --config "$build/CPackConfig.cmake" -B "$out"
 deb=$(ls "$out"/quorvel_*.deb)

@@ -12,7 +12,7 @@ else
     headless=true
 fi
 build=${QUORVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DQUORVEL_BUILD_TESTS=OFF -DQUORVEL_BUILD_BENCH=OFF >/dev/null
+cmake --preset run -B "$build" >/dev/null
 cmake --build "$build" --target quorvel
 program="$build/app/quorvel"
 

@@ -3,22 +3,16 @@
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+# The build kinds are the presets in CMakePresets.json; the folders can be moved elsewhere.
 build=${QUORVEL_BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DQUORVEL_BUILD_TESTS=ON -DQUORVEL_BUILD_BENCH=ON
+cmake --preset default -B "$build"
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --preset default --test-dir "$build" -j "$(nproc)"
 
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer: any finding, a leak
-# included, fails the run. Leaks inside Qt's and the system's own libraries are suppressed.
+# included, fails the run. Leaks inside Qt's and the system's own libraries are suppressed. The
+# packaging checks validate files and a package, not our memory: the preset leaves them out.
 asan=${QUORVEL_ASAN_BUILD_DIR:-build-asan}
-sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
-cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS="$sanitize" -DCMAKE_EXE_LINKER_FLAGS="$sanitize" \
-    -DCMAKE_SHARED_LINKER_FLAGS="$sanitize"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
-UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-LSAN_OPTIONS=suppressions=$(pwd)/tests/sanitizers/lsan.supp:print_suppressions=0
-export ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+cmake --preset asan -B "$asan"
 cmake --build "$asan" -j "$(nproc)"
-# The packaging checks validate files and a package, not our memory: one run of them is enough.
-ctest --test-dir "$asan" --output-on-failure -j "$(nproc)" -LE packaging
+ctest --preset asan --test-dir "$asan" -j "$(nproc)"
