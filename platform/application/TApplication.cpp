@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -81,9 +82,6 @@ TApplication::TApplication(int argc, char** argv)
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
     // Only the main form's close ends the run, not the last window that happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
-    if (QFile::exists(kIconResource)) {
-        QApplication::setWindowIcon(QIcon(kIconResource));
-    }
     SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
     hints_ =
         std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
@@ -148,6 +146,13 @@ int TApplication::Run() {
     if (mainForm_ != nullptr && !terminated_) {
         mainForm_->ShowNormalAndActive();
     }
+    // Reading the icon makes Qt look through its image plugins, a couple of milliseconds that
+    // would otherwise come before the window is seen; the taskbar takes the icon a moment later.
+    QTimer::singleShot(0, [] {
+        if (QFile::exists(kIconResource)) {
+            QApplication::setWindowIcon(QIcon(kIconResource));
+        }
+    });
     if (!terminated_) {
         QApplication::exec();
     }

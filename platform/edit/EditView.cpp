@@ -9,6 +9,7 @@
 #include <QInputMethodEvent>
 #include <QList>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <limits>
 
@@ -19,9 +20,7 @@ namespace {
 // keep a caret too. Only the focused field has one.
 class CaretWithFocusOnlyStyle final : public QProxyStyle {
 public:
-    explicit CaretWithFocusOnlyStyle(QWidget& field) : QProxyStyle(QApplication::style()->name()) {
-        setParent(&field);
-    }
+    CaretWithFocusOnlyStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
@@ -31,6 +30,15 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
+
+// One for all fields: each instance builds a style of its own, a millisecond at start-up.
+QStyle* CaretWithFocusOnly() {
+    static QPointer<CaretWithFocusOnlyStyle> style;
+    if (style.isNull()) {
+        style = new CaretWithFocusOnlyStyle;
+    }
+    return style;
+}
 
 bool TypesEnterOrEscape(const QKeyEvent& event) {
     const std::u32string typed = TypedCharacters(event);
@@ -47,7 +55,7 @@ EditView::EditView()
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
-    setStyle(new CaretWithFocusOnlyStyle(*this));
+    setStyle(CaretWithFocusOnly());
     // The platform's edit control takes no drops. QLineEdit turns drops on for itself and would
     // take any text past the filters and the limit; Qt hands drag events only to a widget that
     // accepts drops, so the source is told the drop was ignored.
