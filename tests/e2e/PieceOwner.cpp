@@ -1,6 +1,8 @@
 // A clipboard owner that hands its text over in pieces (the INCR protocol), announcing a size of
 // its choosing: quorvel_piece_owner FILE ANNOUNCED_BYTES. It owns CLIPBOARD, says "owner" on its
 // output, and serves UTF8_STRING requests until it is killed; other targets are refused.
+#include "SelectionOwner.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -12,16 +14,9 @@
 
 namespace {
 
-constexpr std::size_t kPiece = 64 * 1024;
+using selection_owner::Intern;
 
-xcb_atom_t Intern(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-        nullptr);
-    const xcb_atom_t atom = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
+constexpr std::size_t kPiece = 64 * 1024;
 
 void Notify(xcb_connection_t* connection, const xcb_selection_request_event_t& request,
             xcb_atom_t property) {
@@ -48,24 +43,12 @@ int main(int argc, char** argv) {
                            std::istreambuf_iterator<char>());
     const auto announced = static_cast<uint32_t>(std::strtoul(argv[2], nullptr, 10));
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection) != 0) {
-        std::fprintf(stderr, "piece-owner: no X display\n");
-        return 1;
-    }
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const xcb_window_t window = xcb_generate_id(connection);
-    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
-                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    const selection_owner::Client client = selection_owner::Connect("piece-owner");
+    xcb_connection_t* connection = client.connection;
     const xcb_atom_t clipboard = Intern(connection, "CLIPBOARD");
     const xcb_atom_t utf8 = Intern(connection, "UTF8_STRING");
     const xcb_atom_t incr = Intern(connection, "INCR");
-    xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
-    xcb_get_selection_owner_reply_t* owner = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, clipboard), nullptr);
-    const bool owned = owner != nullptr && owner->owner == window;
-    std::free(owner);
-    if (!owned) {
+    if (!selection_owner::Own(client, clipboard)) {
         std::fprintf(stderr, "piece-owner: could not own CLIPBOARD\n");
         return 1;
     }

@@ -1,5 +1,6 @@
 #include "Form1Layout.h"
 #include "NamedRow.h"
+#include "PressRecorder.h"
 #include "TControl.h"
 #include "TLabel.h"
 #include "Unit1.h"
@@ -14,19 +15,7 @@
 
 namespace {
 
-// Remembers the first widget a mouse press reached, before any propagation to its parents.
-class PressRecorder : public QObject {
-public:
-    const QWidget* firstReceiver = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && firstReceiver == nullptr) {
-            firstReceiver = qobject_cast<const QWidget*>(watched);
-        }
-        return false;
-    }
-};
+using quorvel::test::PressRecorder;
 
 // The live main window, shown on the offscreen screen. Every label counts its clicks instead of
 // running its handler, so that the hot spots neither minimize nor close the test's application.

@@ -1,6 +1,7 @@
 #include "ControlsTestBitmap.h"
 #include "Dispatch.h"
 #include "NamedRow.h"
+#include "PressRecorder.h"
 #include "TImage.h"
 #include "TLabel.h"
 
@@ -16,19 +17,7 @@ using namespace controls_test;
 
 namespace {
 
-// Remembers which widget a mouse press reached first, before any propagation to the surface.
-class PressRecorder : public QObject {
-public:
-    const QWidget* firstReceiver = nullptr;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress && firstReceiver == nullptr) {
-            firstReceiver = static_cast<QWidget*>(watched);
-        }
-        return false;
-    }
-};
+using quorvel::test::PressRecorder;
 
 struct LabelSetting {
     const char* name;
