@@ -107,6 +107,11 @@ TEST_P(Form1HitOrderTest, TheTopmostControlAtThePointTakesTheClick) {
 }
 
 const HitCase kHitCases[] = {
+    // The title strip, and the hot spots' corners.
+    {"TitleStrip", {100, 5}, "Image1"},
+    {"MinimizeTopLeftCorner", {210, 2}, "Label7"},
+    {"CloseTopLeftCorner", {220, 2}, "Label8"},
+    {"CloseBottomRightInTheWindow", {229, 14}, "Label8"},
     // Along row 8 through both hot spots.
     {"PictureLeftOfMinimize", {209, 8}, "Image1"},
     {"MinimizeFirstColumn", {210, 8}, "Label7"},

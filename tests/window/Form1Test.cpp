@@ -35,7 +35,6 @@ protected:
         return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    QWidget* WidgetAt(int x, int y) const { return form->Surface()->childAt(x, y); }
 
     std::unique_ptr<TForm1> form;
 };
@@ -106,34 +105,6 @@ TEST_F(Form1Test, FieldsHaveTheirLimitsAndSelectionRules) {
     EXPECT_TRUE(form->Edit3->HideSelection());
     for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) {
         EXPECT_EQ(edit->Text(), "") << edit->Name;
-    }
-}
-
-struct HitCase {
-    int x, y;
-    const char* control; // nullptr: the bare window
-};
-
-TEST_F(Form1Test, MouseGoesToTheTopmostControlAtThePoint) {
-    const HitCase cases[] = {
-        {210, 2, "Label7"},  {219, 14, "Label7"}, {220, 2, "Label8"}, {222, 8, "Label8"},
-        {229, 14, "Label8"}, {209, 8, "Image1"},  {215, 1, "Image1"}, {215, 15, "Image1"},
-        {40, 30, "Edit1"},   {40, 50, "Edit2"},   {40, 80, "Edit3"},  {100, 5, "Image1"},
-        {229, 50, nullptr},  {100, 95, nullptr},
-    };
-    for (const HitCase& c : cases) {
-        QWidget* widget = WidgetAt(c.x, c.y);
-        // A line edit's inner parts belong to it.
-        while (widget != nullptr && TControl::FromWidget(widget) == nullptr) {
-            widget = widget->parentWidget();
-        }
-        const TControl* control = TControl::FromWidget(widget);
-        if (c.control == nullptr) {
-            EXPECT_EQ(control, nullptr) << c.x << "," << c.y;
-        } else {
-            ASSERT_NE(control, nullptr) << c.x << "," << c.y;
-            EXPECT_EQ(control->Name, c.control) << c.x << "," << c.y;
-        }
     }
 }
 
