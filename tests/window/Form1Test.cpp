@@ -35,7 +35,6 @@ protected:
         return Window()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-
     std::unique_ptr<TForm1> form;
 };
 
