@@ -26,9 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-start_x_server 1024x768x24 -noreset
-display=$DISPLAY
 # Tips show only while one of the program's windows is active: a window manager makes it so.
-start_window_manager
+start_x_session 1024x768x24 -noreset
+display=$DISPLAY
 
 "$build/bench/hints/hint_timing_bench" "$display" "$runs" "$program"

@@ -39,8 +39,7 @@ cleanup() {
 }
 trap cleanup EXIT INT TERM
 
-start_x_server 1024x768x24
-start_window_manager
+start_x_session 1024x768x24
 
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 status_kib() { awk -v key="$1:" '$1 == key {print $2}' "/proc/$app/status"; }

@@ -25,8 +25,7 @@ shot="$PWD/quorvel-screenshot.png"
 x_session_dir=$(mktemp -d)
 . scripts/x-session.sh
 trap 'kill $wm_pid $xvfb_pid 2>/dev/null || true; rm -rf "$x_session_dir"' EXIT
-start_x_server 1024x768x24
-start_window_manager
+start_x_session 1024x768x24
 "$program" &
 app=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" | head -n 1 || true)

@@ -1,9 +1,9 @@
 # A private X server and a window manager on it, for the run script, the end-to-end tests and the
 # benchmarks. Source it (sh or bash) after setting x_session_dir to a folder of the caller's, which
-# gets the logs; then call start_x_server and, where a window manager is needed,
-# start_window_manager. Each waits for what it started, up to x_session_wait_limit seconds, and on
-# failure prints why with the logs and returns 1. They set xvfb_pid and wm_pid; the caller ends
-# them.
+# gets the logs; then call start_x_session for both, or start_x_server and, where a window manager
+# is needed later, start_window_manager. Each waits for what it started, up to
+# x_session_wait_limit seconds, and on failure prints why with the logs and returns non-zero. They
+# set xvfb_pid and wm_pid; the caller ends them.
 
 # Long enough for a loaded two-core machine running the whole test suite at once.
 x_session_wait_limit=${x_session_wait_limit:-30}
@@ -81,23 +81,33 @@ window_manager_running() {
 }
 
 # Starts openbox on DISPLAY and waits until it manages the screen: a window mapped while the
-# window manager is still starting can be lost. Under a full test suite openbox now and then
-# fails to open a display that has just answered; it is started again, up to three times.
+# window manager is still starting can be lost. Returns 2 when openbox ended at its start.
 start_window_manager() {
+    openbox >"$x_session_dir/openbox.log" 2>&1 &
+    wm_pid=$!
+    x_session_status=0
+    x_session_wait "$wm_pid" window_manager_running || x_session_status=$?
+    case $x_session_status in
+    0) return 0 ;;
+    2) x_session_failed "openbox ended at its start"; return 2 ;;
+    *) x_session_failed "openbox did not start within $x_session_wait_limit s"; return 1 ;;
+    esac
+}
+
+# Both of the above. Under a full test suite openbox now and then fails to open a display that
+# has just answered, and then fails on it every time; the pair starts again on a new display, up
+# to three times.
+start_x_session() { # WIDTHxHEIGHTxDEPTH [XVFB OPTIONS...]
     for x_session_try in 1 2 3; do
-        openbox >"$x_session_dir/openbox.log" 2>&1 &
-        wm_pid=$!
+        start_x_server "$@" || return 1
         x_session_status=0
-        x_session_wait "$wm_pid" window_manager_running || x_session_status=$?
-        case $x_session_status in
-        0) return 0 ;;
-        2)
-            kill -0 "$xvfb_pid" 2>/dev/null || { x_session_failed "Xvfb ended before openbox started"; return 1; }
-            echo "$x_session_prefix: openbox ended at its start (try $x_session_try):" \
-                "$(cat "$x_session_dir/openbox.log")" >&2
-            ;;
-        *) x_session_failed "openbox did not start within $x_session_wait_limit s"; return 1 ;;
-        esac
+        start_window_manager || x_session_status=$?
+        [ "$x_session_status" -eq 0 ] && return 0
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=""
+        [ "$x_session_status" -eq 2 ] || return 1
+        echo "$x_session_prefix: the X session did not start (try $x_session_try of 3)" >&2
     done
-    x_session_failed "openbox ended at its start, three times"
+    return 1
 }

@@ -58,8 +58,7 @@ running() { # PID
 
 # Starts Xvfb on a free display of the given size, and openbox on it.
 start_display() { # WIDTHxHEIGHT
-    start_x_server "${1}x24" || exit 1
-    start_window_manager || exit 1
+    start_x_session "${1}x24" || exit 1
 }
 
 program_window() {
