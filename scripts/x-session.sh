@@ -95,19 +95,27 @@ start_window_manager() {
 }
 
 # Both of the above. Under a full test suite openbox now and then fails to open a display that
-# has just answered, and then fails on it every time; the pair starts again on a new display, up
-# to three times.
+# has just answered, and then fails on it every time; the pair starts again, up to three times,
+# with the failed server kept until then so that the new one takes another display.
 start_x_session() { # WIDTHxHEIGHTxDEPTH [XVFB OPTIONS...]
+    x_session_failed_servers=""
+    x_session_result=1
     for x_session_try in 1 2 3; do
-        start_x_server "$@" || return 1
+        start_x_server "$@" || break
         x_session_status=0
         start_window_manager || x_session_status=$?
-        [ "$x_session_status" -eq 0 ] && return 0
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
+        if [ "$x_session_status" -eq 0 ]; then
+            x_session_result=0
+            break
+        fi
+        x_session_failed_servers="$x_session_failed_servers $xvfb_pid"
         xvfb_pid=""
-        [ "$x_session_status" -eq 2 ] || return 1
+        [ "$x_session_status" -eq 2 ] || break
         echo "$x_session_prefix: the X session did not start (try $x_session_try of 3)" >&2
     done
-    return 1
+    for x_session_pid in $x_session_failed_servers; do
+        kill "$x_session_pid" 2>/dev/null || true
+        wait "$x_session_pid" 2>/dev/null || true
+    done
+    return "$x_session_result"
 }
