@@ -79,13 +79,18 @@ protected:
     }
 };
 
-// Opens the field's own context menu and triggers the entry whose text starts with `entry`.
-inline void TriggerContextMenuEntry(TEdit& edit, const QString& entry) {
+// Opens the field's own context menu, as the menu key does; the menu, or nullptr if none shows.
+inline QMenu* OpenContextMenu(TEdit& edit) {
     QWidget* widget = edit.Widget();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
                               widget->mapToGlobal(widget->rect().center()));
     QApplication::sendEvent(widget, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// Opens the field's own context menu and triggers the entry whose text starts with `entry`.
+inline void TriggerContextMenuEntry(TEdit& edit, const QString& entry) {
+    QMenu* menu = OpenContextMenu(edit);
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(entry)) {

@@ -15,11 +15,7 @@ protected:
 
     // The field's menu, opened as the menu key opens it; closed and deleted by the fixture.
     QMenu* Open() {
-        QWidget* widget = edit.Widget();
-        QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
-                                  widget->mapToGlobal(widget->rect().center()));
-        QApplication::sendEvent(widget, &request);
-        menu_ = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        menu_ = OpenContextMenu(edit);
         return menu_;
     }
 

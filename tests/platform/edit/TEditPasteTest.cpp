@@ -79,11 +79,7 @@ TEST_P(EmptyPasteTest, CtrlVKeepsTheSelection) {
 
 TEST_P(EmptyPasteTest, TheMenusPasteIsDisabledAndKeepsTheSelection) {
     ChangeCounter changes(edit);
-    QWidget* widget = edit.Widget();
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, widget->rect().center(),
-                              widget->mapToGlobal(widget->rect().center()));
-    QApplication::sendEvent(widget, &request);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QMenu* menu = OpenContextMenu(edit);
     ASSERT_NE(menu, nullptr);
     auto* paste = menu->findChild<QAction*>("edit-paste");
     ASSERT_NE(paste, nullptr);
