@@ -14,17 +14,7 @@ runs=${1:-20}
     cmake --build --preset bench --target quorvel hint_timing_bench >/dev/null)
 program=${2:-$build/app/quorvel}
 
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-x_session_dir=$scratch
-. "$root/scripts/x-session.sh"
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
+. "$root/bench/x-scratch.sh"
 
 # Tips show only while one of the program's windows is active: a window manager makes it so.
 start_x_session 1024x768x24 -noreset

@@ -25,19 +25,9 @@ else
     program="$build/app/quorvel"
 fi
 
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-x_session_dir=$scratch
-. "$root/scripts/x-session.sh"
+. "$root/bench/x-scratch.sh"
 app=""
-cleanup() {
-    for pid in $app $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
+bench_stop() { [ -z "$app" ] || kill "$app" 2>/dev/null || true; }
 
 start_x_session 1024x768x24
 

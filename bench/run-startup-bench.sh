@@ -32,19 +32,9 @@ if [ ! -e "$gtk_plugin" ] || ! command -v dbus-daemon >/dev/null 2>&1; then
     exit 1
 fi
 
-scratch=$(mktemp -d)
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR="$scratch/runtime"
-x_session_dir=$scratch
-. "$root/scripts/x-session.sh"
+. "$root/bench/x-scratch.sh"
 bus=""
-cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$bus" ] && kill "$bus" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$scratch"
-}
-trap cleanup EXIT INT TERM
+bench_stop() { [ -z "$bus" ] || kill "$bus" 2>/dev/null || true; }
 
 start_x_server 1024x768x24 -noreset
 display=$DISPLAY
