@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 #include "MapWatch.h"
+#include "XEventWait.h"
 
 #include <X11/Xlib.h>
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
-#include <poll.h>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -112,22 +112,13 @@ private:
     template <class Match> std::optional<Seen> WaitFor(Match match) {
         const auto deadline = Clock::now() + kTipLimit;
         XEvent event;
-        for (;;) {
-            while (XPending(display_) == 0) {
-                const auto left =
-                    std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-                if (left.count() <= 0) {
-                    return std::nullopt;
-                }
-                pollfd connection{ConnectionNumber(display_), POLLIN, 0};
-                poll(&connection, 1, static_cast<int>(left.count()));
-            }
-            XNextEvent(display_, &event);
+        while (NextEvent(display_, deadline, event)) {
             const auto at = Clock::now();
             if (const auto window = match(event)) {
                 return Seen{*window, at};
             }
         }
+        return std::nullopt;
     }
 
     Display* display_;

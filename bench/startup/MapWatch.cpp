@@ -1,9 +1,10 @@
 #include "MapWatch.h"
 
+#include "XEventWait.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <poll.h>
 #include <stdexcept>
 
 namespace quorvel::bench {
@@ -12,21 +13,6 @@ namespace {
 // Windows come and go while we look at them: a request on one that is gone is no fault.
 int IgnoreXError(Display*, XErrorEvent*) {
     return 0;
-}
-
-// The next event, or false when none came before the deadline.
-bool NextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent& event) {
-    while (XPending(display) == 0) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) {
-            return false;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, static_cast<int>(left.count()));
-    }
-    XNextEvent(display, &event);
-    return true;
 }
 
 } // namespace
