@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Accessibility.h"
+#include "AccessibleRole.h"
 #include "Types.h"
 
 #include <array>

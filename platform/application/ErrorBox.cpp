@@ -1,5 +1,7 @@
 #include "ErrorBox.h"
 
+#include "AnsiText.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
@@ -29,8 +31,8 @@ void ShowErrorBox(const std::string& caption, const std::string& message) {
     }
     // Messages carry field text, one byte per character; plain text so that none of it is taken
     // for markup.
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
-                    QString::fromLatin1(message), QMessageBox::Ok, previouslyActive);
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), FromAnsiText(message),
+                    QMessageBox::Ok, previouslyActive);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

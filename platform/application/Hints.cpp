@@ -1,5 +1,6 @@
 #include "Hints.h"
 
+#include "AnsiText.h"
 #include "Graphics.h"
 #include "TControl.h"
 
@@ -169,7 +170,7 @@ void HintManager::ShowTip() {
     const QScreen* screen = QGuiApplication::screenAt(pointer);
     const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
     tip_.SetColour(ToQColor(settings.HintColor));
-    tip_.SetText(QString::fromLatin1(control->Hint));
+    tip_.SetText(FromAnsiText(control->Hint));
     tip_.move(HintPosition(pointer, kPointerHeight, tip_.size(), area));
     tip_.show();
     tip_.raise();

@@ -2,18 +2,16 @@
 
 #include "Accessibility.h"
 #include "ApplicationTitle.h"
-#include "CaretBlink.h"
+#include "CaretBlinkLimit.h"
 #include "Dispatch.h"
-#include "DisplayCheck.h"
-#include "DisplayLoss.h"
 #include "ErrorBox.h"
 #include "Exception.h"
+#include "GenericWindowSystem.h"
 #include "Hints.h"
-#include "PlatformTheme.h"
 #include "QtTranslations.h"
 #include "SignalClose.h"
 #include "TScreen.h"
-#include "X11WindowHints.h"
+#include "X11WindowSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,8 +19,6 @@
 #include <QIcon>
 #include <QTimer>
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 TApplication* Application = nullptr;
 
@@ -30,48 +26,22 @@ namespace {
 
 constexpr char kIconResource[] = ":/MAINICON.ico";
 
-// Qt on Wayland cannot place a top-level window; XWayland can.
-void PreferXcbUnderX11() {
-    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+// Chosen once, by the platform Qt runs on.
+std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto x11 = X11WindowSystem::Create()) {
+            return x11;
+        }
     }
-}
-
-// An empty argument vector (execve allows one; Linux then passes one empty string) still gives Qt
-// a program name.
-char* ProgramPath(int argc, char** argv) {
-    static char fallback[] = "quorvel";
-    return argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' ? argv[0] : fallback;
-}
-
-// Prints why the window cannot be shown, if it cannot; true then.
-bool ReportDisplayProblem(int argc, char** argv) {
-    const std::string problem = DisplayStartProblem(
-        QFileInfo(QString::fromLocal8Bit(ProgramPath(argc, argv))).fileName().toStdString());
-    if (!problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-    }
-    return !problem.empty();
-}
-
-// Before Qt starts: what Qt would abort on or crash in ends here with one line and status 1.
-int ArgumentCountForQt(int argc, char** argv) {
-    IgnoreBrokenPipes();
-    PreferXcbUnderX11();
-    PreferBuiltInPlatformTheme();
-    if (ReportDisplayProblem(argc, argv)) {
-        std::exit(1);
-    }
-    return 1;
+    return std::make_unique<GenericWindowSystem>();
 }
 
 } // namespace
 
 TApplication::TApplication(int argc, char** argv)
-    : qtArgc_(ArgumentCountForQt(argc, argv)), qtArgv_{ProgramPath(argc, argv), nullptr},
-      qt_(std::make_unique<QApplication>(qtArgc_, qtArgv_.data())),
-      displayLoss_(std::make_unique<DisplayLoss>()),
-      emptyTitleNames_(std::make_unique<EmptyTitleNames>()), screen_(std::make_unique<TScreen>()) {
+    : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
+      windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()) {
+    UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     InstallAccessibleDescriptions();
@@ -97,7 +67,8 @@ TApplication::~TApplication() {
     SetExceptionHandler(nullptr);
     Screen = nullptr;
     screen_.reset();
-    emptyTitleNames_.reset();
+    UseWindowSystem(nullptr);
+    windowSystem_.reset();
     Application = nullptr;
 }
 
@@ -105,22 +76,22 @@ void TApplication::Initialize() {}
 
 void TApplication::AddForm(std::unique_ptr<TForm> form) {
     TForm* owned = form.release();
+    owned->AttachTo(*this);
     forms_.push_back(owned);
     if (mainForm_ == nullptr) {
         mainForm_ = owned;
     }
 }
 
-void TApplication::FormDestroyed(TForm* form) {
-    forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end());
-    if (mainForm_ == form) {
+void TApplication::FormDestroyed(TForm& form) {
+    forms_.erase(std::remove(forms_.begin(), forms_.end(), &form), forms_.end());
+    if (mainForm_ == &form) {
         mainForm_ = nullptr;
-        minimized_ = false;
     }
 }
 
-void TApplication::FormClosed(TForm* form) {
-    if (form == mainForm_) {
+void TApplication::FormClosed(TForm& form) {
+    if (&form == mainForm_) {
         Terminate();
     }
 }
@@ -173,19 +144,15 @@ void TApplication::DestroyForms() {
 }
 
 void TApplication::Minimize() {
-    if (minimized_ || mainForm_ == nullptr) {
-        return;
+    if (mainForm_ != nullptr) {
+        mainForm_->Iconify();
     }
-    minimized_ = true;
-    mainForm_->Iconify();
 }
 
 void TApplication::Restore() {
-    if (!minimized_ || mainForm_ == nullptr) {
-        return;
+    if (mainForm_ != nullptr) {
+        mainForm_->Deiconify();
     }
-    minimized_ = false;
-    mainForm_->Deiconify();
 }
 
 void TApplication::HandleException(std::exception_ptr error) {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "FormHost.h"
 #include "HintSettings.h"
+#include "PreQtStart.h"
 #include "TForm.h"
 #include "Types.h"
 
 #include <QApplication>
-#include <array>
 #include <exception>
 #include <memory>
 #include <string>
@@ -13,20 +14,19 @@
 #include <vector>
 
 class CaretBlinkLimit;
-class DisplayLoss;
-class EmptyTitleNames;
 class HintManager;
 class SignalClose;
 class TScreen;
+class WindowSystem;
 
-// The one application object of a run: owns the QApplication, the screen object, the forms, the
-// hint manager and the caret blink limit, runs the event loop and is the default error handler.
-// Its hint properties (ShowHint, HintPause, ...) are the HintSettings it derives from.
-class TApplication : public TObject, public HintSettings {
+// The one application object of a run: owns the QApplication, the windowing backend, the screen
+// object, the forms, the hint manager, the caret blink limit and the close on a signal; runs the
+// event loop and is the default error handler. Its hint properties (ShowHint, HintPause, ...) are
+// the HintSettings it derives from.
+class TApplication : public TObject, public HintSettings, private FormHost {
 public:
-    // The program reads no arguments, and Qt sees none either (-platform, -qwindowgeometry, -style
-    // and the like have no effect): QApplication gets argv[0] alone. Ends the process with one
-    // line on stderr and status 1 when there is no display to show the window on.
+    // The program reads no arguments (see PreQtStart). Ends the process with one line on stderr
+    // and status 1 when there is no display to show the window on.
     TApplication(int argc, char** argv);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
@@ -55,28 +55,23 @@ public:
     void Restore();
 
     // Built once, from the executable's file name.
-    std::string Title() const { return title_; }
+    std::string Title() const override { return title_; }
 
     // The default error handler: EAbort is dropped, anything else shown in the error box.
     void HandleException(std::exception_ptr error);
     void ShowException(const std::exception& error);
 
 private:
-    friend class TForm;
-
     void AddForm(std::unique_ptr<TForm> form);
-    void FormDestroyed(TForm* form);
-    void FormClosed(TForm* form);
+    void FormDestroyed(TForm& form) override;
+    void FormClosed(TForm& form) override;
     void CloseOnRequest();
     void Terminate();
     void DestroyForms();
 
-    // QApplication keeps references to both.
-    int qtArgc_;
-    std::array<char*, 2> qtArgv_;
+    PreQtStart start_;
     std::unique_ptr<QApplication> qt_;
-    std::unique_ptr<DisplayLoss> displayLoss_;
-    std::unique_ptr<EmptyTitleNames> emptyTitleNames_;
+    std::unique_ptr<WindowSystem> windowSystem_;
     std::unique_ptr<TScreen> screen_;
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<CaretBlinkLimit> caretBlink_;
@@ -84,7 +79,6 @@ private:
     std::string title_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;
-    bool minimized_ = false;
     bool terminated_ = false;
 };
 

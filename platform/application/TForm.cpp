@@ -1,10 +1,9 @@
 #include "TForm.h"
 
 #include "Dispatch.h"
+#include "FormHost.h"
 #include "Graphics.h"
-#include "TApplication.h"
-#include "X11WindowHints.h"
-#include "X11WindowWatch.h"
+#include "WindowSystem.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -40,23 +39,22 @@ private:
     TForm& form_;
 };
 
-TForm::TForm()
-    : window_(new FormWindow(*this)),
-      x11Watch_(std::make_unique<X11WindowWatch>(X11WindowWatch::Handlers{
-          [this] { Close(); }, [this](bool iconic) { WindowManagerStateChanged(iconic); }})) {
+TForm::TForm() : window_(new FormWindow(*this)) {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->setAutoFillBackground(true);
-    if (Application != nullptr) {
-        window_->setWindowTitle(QString::fromStdString(Application->Title()));
-    }
 }
 
 TForm::~TForm() {
-    x11Watch_.reset();
-    if (Application != nullptr) {
-        Application->FormDestroyed(this);
+    watch_.reset();
+    if (host_ != nullptr) {
+        host_->FormDestroyed(*this);
     }
     delete window_;
+}
+
+void TForm::AttachTo(FormHost& host) {
+    host_ = &host;
+    window_->setWindowTitle(QString::fromStdString(host.Title()));
 }
 
 QWidget* TForm::Surface() const {
@@ -129,53 +127,59 @@ void TForm::ShowNormalAndActive() {
     window_->activateWindow();
 }
 
+bool TForm::Iconic() const {
+    return window_->isMinimized();
+}
+
 void TForm::Iconify() {
+    if (Iconic()) {
+        return;
+    }
     focusBeforeIconify_ = window_->focusWidget();
     window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
 }
 
 void TForm::Deiconify() {
-    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-    window_->show();
-    window_->activateWindow();
-    if (focusBeforeIconify_) {
-        focusBeforeIconify_->setFocus(Qt::ActiveWindowFocusReason);
+    if (Iconic()) {
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     }
 }
 
-// The window manager iconifies and de-iconifies the window too (taskbar, keyboard shortcuts):
-// those take the application's minimize and restore paths.
+// The window manager iconifies and de-iconifies the window too (taskbar, keyboard shortcuts), and
+// every change of the state comes here, the form's own included.
 void TForm::WindowStateChanged(Qt::WindowStates previous) {
-    if (Application == nullptr || Application->MainForm() != this) {
-        return;
-    }
     const bool wasMinimized = previous.testFlag(Qt::WindowMinimized);
-    const bool isMinimized = window_->isMinimized();
-    if (isMinimized && !wasMinimized) {
-        Application->Minimize();
-    } else if (wasMinimized && !isMinimized) {
-        Application->Restore();
+    if (Iconic() && !wasMinimized) {
+        focusBeforeIconify_ = window_->focusWidget();
+    } else if (wasMinimized && !Iconic()) {
+        window_->show();
+        window_->activateWindow();
+        if (focusBeforeIconify_) {
+            focusBeforeIconify_->setFocus(Qt::ActiveWindowFocusReason);
+        }
     }
 }
 
 // The user can neither move nor resize the form; a window destroyed by another client closes it.
 void TForm::NativeWindowShowing() {
-    ForbidMoveAndResize(window_->windowHandle());
-    x11Watch_->Watch(*window_->windowHandle());
+    QWindow& native = *window_->windowHandle();
+    Windowing().KeepToMinimizeAndClose(native);
+    watch_ = Windowing().Watch(
+        native, WindowEvents{[this] { Close(); },
+                             [this](bool iconic) { WindowManagerStateChanged(iconic); }});
 }
 
 // A minimize asked for while no window manager ran was never carried out, yet Qt keeps the window
 // minimized in its books (and refuses the next request for the same state): once a window manager
-// shows the window as normal, the application is restored, so that minimize works again.
+// shows the window as normal, the form is restored, so that minimize works again.
 void TForm::WindowManagerStateChanged(bool iconic) {
-    if (!iconic && window_->isMinimized() && Application != nullptr &&
-        Application->MainForm() == this) {
-        Application->Restore();
+    if (!iconic) {
+        Deiconify();
     }
 }
 
 void TForm::Closed() {
-    if (Application != nullptr) {
-        Application->FormClosed(this);
+    if (host_ != nullptr) {
+        host_->FormClosed(*this);
     }
 }

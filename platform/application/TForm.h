@@ -7,11 +7,13 @@
 #include <memory>
 #include <string>
 
+class FormHost;
 class FormWindow;
-class X11WindowWatch;
+class WindowWatch;
 
 // Base of the program's forms: a hidden, frameless, fixed-size top-level window with its own
 // taskbar entry. The window title is the application title; Caption is kept but never shown.
+// The window's own state says whether the form is minimized, whoever minimized it.
 class TForm : public TObject {
 public:
     TForm();
@@ -48,23 +50,29 @@ public:
     // Closing the main form ends the application's run.
     void Close();
 
-private:
-    friend class TApplication;
-    friend class FormWindow;
-
-    // The application's own show: OnShow once per run, then the window shows, normal and
-    // active.
+    // The application's side of the form. It attaches the forms it creates, which then carry its
+    // title and report their close and destruction to it.
+    void AttachTo(FormHost& host);
+    // The application's own show: OnShow once per run, then the window shows, normal and active.
     void RaiseOnShowOnce();
     void ShowNormalAndActive();
+    // Iconifies the window, keeping its place, size and focus field; nothing when minimized.
     void Iconify();
+    // Shows the window again where it was and gives the focus back; nothing unless minimized.
     void Deiconify();
+    bool Iconic() const;
+
+private:
+    friend class FormWindow;
+
     void WindowStateChanged(Qt::WindowStates previous);
     void NativeWindowShowing();
     void WindowManagerStateChanged(bool iconic);
     void Closed();
 
     FormWindow* window_;
-    std::unique_ptr<X11WindowWatch> x11Watch_;
+    FormHost* host_ = nullptr;
+    std::unique_ptr<WindowWatch> watch_;
     std::string caption_;
     bool shownByApplication_ = false;
     QPointer<QWidget> focusBeforeIconify_;

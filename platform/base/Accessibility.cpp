@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "AnsiText.h"
 #include "TControl.h"
 
 #include <QAccessibleWidget>
@@ -39,8 +40,7 @@ public:
         if (kind != QAccessible::Name || control == nullptr) {
             return QAccessibleWidget::text(kind);
         }
-        const std::string name = control->AccessibleName();
-        return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+        return FromAnsiText(control->AccessibleName());
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

@@ -1,5 +1,7 @@
 #include "TControl.h"
 
+#include "AnsiText.h"
+
 #include <QVariant>
 
 namespace {
@@ -39,12 +41,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 std::string TControl::AccessibleName() const {
-    return widget_->accessibleName().toLatin1().toStdString();
+    return ToAnsiText(widget_->accessibleName());
 }
 
 void TControl::SetAccessibleName(const std::string& name) {
-    widget_->setAccessibleName(
-        QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
+    widget_->setAccessibleName(FromAnsiText(name));
 }
 
 TControl* TControl::FromWidget(const QWidget* widget) {

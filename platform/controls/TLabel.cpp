@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "AnsiText.h"
 #include "Dispatch.h"
 #include "Graphics.h"
 
@@ -85,8 +86,7 @@ TLabel::TLabel(QWidget* parent) : TControl(parent, new LabelView) {
 
 void TLabel::SetCaption(const std::string& caption) {
     caption_ = caption;
-    View(*this).text =
-        QString::fromLatin1(caption_.data(), static_cast<qsizetype>(caption_.size()));
+    View(*this).text = FromAnsiText(caption_);
     View(*this).update();
     AdjustBounds();
 }

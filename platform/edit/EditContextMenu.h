@@ -16,8 +16,8 @@ struct EditMenuCommands {
 };
 
 // The field's context menu: the items of QLineEdit's own menu, in its words (Qt's catalogue
-// translates them) and its order, but with no shortcut beside them, since Ctrl minimizes the
-// program and no Ctrl shortcut reaches a field. It is built here rather than taken from
-// QLineEdit, whose menu reads the whole clipboard, waiting on its owner, just to enable Paste.
-// The menu belongs to the caller.
+// translates them) and its order, but with no shortcut beside them: a field's key-down handler
+// sees Ctrl before any shortcut does, so a shortcut shown there might never act. It is built here
+// rather than taken from QLineEdit, whose menu reads the whole clipboard, waiting on its owner,
+// just to enable Paste. The menu belongs to the caller.
 QMenu* CreateEditContextMenu(QLineEdit& edit, const EditMenuCommands& commands);

@@ -1,7 +1,7 @@
 #include "EditLengthValidator.h"
 
+#include "AnsiText.h"
 #include "EditLimit.h"
-#include "EditText.h"
 
 EditLengthValidator::EditLengthValidator(QLineEdit& edit)
     : QValidator(&edit), edit_(edit), accepted_(edit.text()) {
@@ -25,15 +25,15 @@ QValidator::State EditLengthValidator::validate(QString& input, int& pos) const 
     if (programWrite_) {
         return Acceptable;
     }
-    const std::string after = ToFieldText(input);
-    if (!UserEditAllowed(ToFieldText(accepted_), after, maxLength_)) {
+    const std::string after = ToAnsiText(input);
+    if (!UserEditAllowed(ToAnsiText(accepted_), after, maxLength_)) {
         return Invalid;
     }
     // The field holds 8-bit text: a character from outside Latin-1 is shown as the '?' that the
     // program reads, so what the user sees is what is converted.
-    const QString held = FromFieldText(after);
+    const QString held = FromAnsiText(after);
     if (held != input) {
-        pos = static_cast<int>(ToFieldText(QStringView(input).left(pos)).size());
+        pos = static_cast<int>(ToAnsiText(QStringView(input).left(pos)).size());
         input = held;
     }
     return Acceptable;

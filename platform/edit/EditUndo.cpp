@@ -1,5 +1,6 @@
 #include "EditUndo.h"
 
+#include "EditCaret.h"
 #include "EditLengthValidator.h"
 
 #include <QLineEdit>
@@ -135,17 +136,9 @@ void EditUndo::DropLineEditHistory() {
     if (!edit_.isUndoAvailable() && !edit_.isRedoAvailable()) {
         return;
     }
-    const int start = edit_.selectionStart();
-    const int length = edit_.selectionLength();
-    const int caret = edit_.cursorPosition();
     // setText of the text the field holds changes nothing and raises nothing, but empties the
     // history and moves the caret: put caret and selection back.
+    const EditCaret caret(edit_);
     edit_.setText(edit_.text());
-    if (length == 0) {
-        edit_.setCursorPosition(caret);
-    } else if (caret == start) {
-        edit_.setSelection(start + length, -length);
-    } else {
-        edit_.setSelection(start, length);
-    }
+    caret.RestoreTo(edit_);
 }

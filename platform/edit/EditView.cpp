@@ -1,8 +1,9 @@
 #include "EditView.h"
 
+#include "AnsiText.h"
+#include "EditCaret.h"
 #include "EditFrame.h"
 #include "EditKeys.h"
-#include "EditText.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -136,7 +137,7 @@ bool EditView::PassKeyDown(const QKeyEvent& event) {
 }
 
 char EditView::PassKeyPress(char32_t character) {
-    char key = ToFieldChar(character);
+    char key = ToAnsiChar(character);
     keyPress(key);
     return key;
 }
@@ -201,15 +202,9 @@ void EditView::focusOutEvent(QFocusEvent* event) {
     }
     // QLineEdit deselects when the focus moves to another control; put the selection back, with
     // the caret at the end where it was.
-    const int start = selectionStart();
-    const int length = selectionLength();
-    const bool caretAtStart = cursorPosition() == start;
+    const EditCaret caret(*this);
     QLineEdit::focusOutEvent(event);
-    if (caretAtStart) {
-        setSelection(start + length, -length);
-    } else {
-        setSelection(start, length);
-    }
+    caret.RestoreTo(*this);
 }
 
 void EditView::paintEvent(QPaintEvent* event) {

@@ -1,17 +1,12 @@
 #include "SelectionReader.h"
 
-#include "XcbSelectionReader.h"
+#include "GenericWindowSystem.h"
+#include "PasteBound.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
 namespace {
-
-using Done = std::function<void(const QString&)>;
-
-QClipboard::Mode ModeOf(SelectionSource source) {
-    return source == SelectionSource::Clipboard ? QClipboard::Clipboard : QClipboard::Selection;
-}
 
 bool OwnedHere(SelectionSource source) {
     const QClipboard& clipboard = *QGuiApplication::clipboard();
@@ -21,19 +16,18 @@ bool OwnedHere(SelectionSource source) {
 
 } // namespace
 
-void ReadSelectionText(SelectionSource source, QObject* context, Done done) {
-    XcbSelectionReader* reader = OwnedHere(source) ? nullptr : XcbSelectionReader::Instance();
-    if (reader == nullptr) {
-        done(QGuiApplication::clipboard()->text(ModeOf(source)));
+void ReadSelectionText(SelectionSource source, QObject* context,
+                       std::function<void(const QString&)> done) {
+    if (OwnedHere(source)) {
+        done(ClipboardText(source));
         return;
     }
-    reader->Read(source, context, std::move(done));
+    Windowing().ReadSelection(source, kMaxPasteBytes, context, std::move(done));
 }
 
 bool SelectionMayHaveText(SelectionSource source) {
-    XcbSelectionReader* reader = OwnedHere(source) ? nullptr : XcbSelectionReader::Instance();
-    if (reader == nullptr) {
-        return !QGuiApplication::clipboard()->text(ModeOf(source)).isEmpty();
+    if (OwnedHere(source)) {
+        return !ClipboardText(source).isEmpty();
     }
-    return reader->HasOwner(source);
+    return Windowing().SelectionMayHaveText(source);
 }

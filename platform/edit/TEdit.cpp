@@ -1,8 +1,8 @@
 #include "TEdit.h"
 
+#include "AnsiText.h"
 #include "Dispatch.h"
 #include "EditFrame.h"
-#include "EditText.h"
 #include "EditView.h"
 #include "Graphics.h"
 
@@ -63,11 +63,11 @@ EditView& TEdit::View() const {
 }
 
 std::string TEdit::Text() const {
-    return ToFieldText(View().text());
+    return ToAnsiText(View().text());
 }
 
 void TEdit::SetText(const std::string& text) {
-    const QString next = FromFieldText(text);
+    const QString next = FromAnsiText(text);
     // QLineEdit::setText resets the caret and the undo history even for the same text.
     if (View().text() == next) {
         return;

@@ -1,5 +1,4 @@
-#include "CaretBlink.h"
-
+#include "CaretBlinkLimit.h"
 #include "NamedRow.h"
 
 #include <QAbstractEventDispatcher>

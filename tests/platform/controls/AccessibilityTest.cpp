@@ -165,10 +165,12 @@ TEST_F(PressActionTest, AButtonGoneBeforeTheClickIsNotClicked) {
 // --- The form ---
 
 TEST(FormAccessibilityTest, AFormsWindowIsAWindowNamedByTheApplicationTitle) {
-    TForm form;
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form.Surface());
+    TForm* form = nullptr;
+    Application->CreateForm(form);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Surface());
     EXPECT_EQ(iface->role(), QAccessible::Window);
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), Application->Title());
+    delete form;
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <cstdlib>
-#include <memory>
-#include <xcb/xcb.h>
+#include <QWindow>
 
 namespace {
 
@@ -15,10 +13,11 @@ constexpr uint32_t kIconicState = 3;
 
 } // namespace
 
-X11WindowWatch::X11WindowWatch(Handlers handlers) : handlers_(std::move(handlers)) {
-    if (X11Connection() != nullptr) {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
+X11WindowWatch::X11WindowWatch(xcb_connection_t* connection, X11Atoms& atoms, const QWindow& window,
+                               WindowEvents events)
+    : connection_(connection), events_(std::move(events)),
+      window_(static_cast<xcb_window_t>(window.winId())), wmStateAtom_(atoms("WM_STATE")) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 X11WindowWatch::~X11WindowWatch() {
@@ -27,36 +26,24 @@ X11WindowWatch::~X11WindowWatch() {
     }
 }
 
-void X11WindowWatch::Watch(const QWindow& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window.handle() == nullptr) {
-        return;
-    }
-    if (wmStateAtom_ == 0) {
-        wmStateAtom_ = X11Atom(connection, "WM_STATE");
-    }
-    window_ = static_cast<unsigned int>(window.winId());
-    destroyed_ = false;
-}
-
 bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (window_ == 0 || eventType != "xcb_generic_event_t") {
+    if (eventType != "xcb_generic_event_t") {
         return false;
     }
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     switch (event->response_type & ~0x80) {
     case 0: {
         // Qt keeps talking to the window it believes it owns until the form goes; the server's
-        // answers about a window that is gone are expected, not worth a warning.
+        // answers about that window once it is gone are expected, not worth a warning.
         const auto* error = static_cast<const xcb_generic_error_t*>(message);
-        return destroyed_ && error->error_code == XCB_WINDOW;
+        return destroyed_ && error->error_code == XCB_WINDOW && error->resource_id == window_;
     }
     case XCB_DESTROY_NOTIFY:
         if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_ &&
             !destroyed_) {
             destroyed_ = true;
             QMetaObject::invokeMethod(
-                this, [this] { handlers_.destroyed(); }, Qt::QueuedConnection);
+                this, [this] { events_.destroyed(); }, Qt::QueuedConnection);
         }
         return false;
     case XCB_PROPERTY_NOTIFY: {
@@ -74,17 +61,15 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messag
 }
 
 void X11WindowWatch::ReportWmState() {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || destroyed_) {
+    if (destroyed_) {
         return;
     }
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, window_, wmStateAtom_, wmStateAtom_, 0, 2);
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    const X11Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window_, wmStateAtom_, wmStateAtom_, 0, 2),
+        nullptr));
     if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) < 4) {
         return;
     }
     const auto state = *static_cast<const uint32_t*>(xcb_get_property_value(reply.get()));
-    handlers_.wmStateChanged(state == kIconicState);
+    events_.managerStateChanged(state == kIconicState);
 }

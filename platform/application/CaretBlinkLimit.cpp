@@ -1,4 +1,4 @@
-#include "CaretBlink.h"
+#include "CaretBlinkLimit.h"
 
 #include <QApplicationStateChangeEvent>
 #include <QEvent>

@@ -1,7 +1,8 @@
-#include "DisplayCheck.h"
+#include "X11StartCheck.h"
+
+#include "X11Connection.h"
 
 #include <cstdlib>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -29,18 +30,14 @@ const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id
 }
 
 // Qt paints top-level windows in the screen's root visual.
-std::string ScreenProblem(xcb_connection_t* connection, int screenNumber,
-                          std::string_view programName) {
-    auto screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
-    for (int i = 0; i < screenNumber && screens.rem != 0; ++i) {
-        xcb_screen_next(&screens);
-    }
-    if (screens.rem == 0) {
-        return "no X screen " + std::to_string(screenNumber) + " on display " +
+std::string ScreenProblem(const X11OwnConnection& display, std::string_view programName) {
+    const xcb_screen_t* screen = display.Screen();
+    if (screen == nullptr) {
+        return "no X screen " + std::to_string(display.ScreenNumber()) + " on display " +
                Environment("DISPLAY");
     }
-    const xcb_visualtype_t* visual = FindVisual(*screens.data, screens.data->root_visual);
-    const uint8_t depth = screens.data->root_depth;
+    const xcb_visualtype_t* visual = FindVisual(*screen, screen->root_visual);
+    const uint8_t depth = screen->root_depth;
     if (visual == nullptr || !QtPaintsInVisual(depth, visual->_class)) {
         return "the X screen has " + std::to_string(depth) +
                "-bit colour, which the program cannot draw in; " +
@@ -52,15 +49,6 @@ std::string ScreenProblem(xcb_connection_t* connection, int screenNumber,
 
 } // namespace
 
-bool RunsOnX11(std::string_view qpaPlatform, bool waylandDisplayNamed) {
-    if (qpaPlatform.empty()) {
-        return !waylandDisplayNamed;
-    }
-    // A list of fallbacks separated by ';' starts with the one Qt tries first; options follow ':'.
-    const std::string_view first = qpaPlatform.substr(0, qpaPlatform.find_first_of(";:"));
-    return first == "xcb";
-}
-
 bool QtPaintsInVisual(uint8_t depth, uint8_t visualClass) {
     if (depth == 8) {
         return visualClass == XCB_VISUAL_CLASS_GRAY_SCALE;
@@ -71,23 +59,15 @@ bool QtPaintsInVisual(uint8_t depth, uint8_t visualClass) {
            (depth == 15 || depth == 16 || depth == 24 || depth == 30 || depth == 32);
 }
 
-std::string DisplayStartProblem(std::string_view programName) {
-    if (!RunsOnX11(Environment("QT_QPA_PLATFORM"), !Environment("WAYLAND_DISPLAY").empty())) {
-        return {};
-    }
+std::string X11StartProblem(std::string_view programName) {
     const std::string prefix = std::string(programName) + ": cannot show its window: ";
     if (Environment("DISPLAY").empty()) {
         return prefix + "no display (DISPLAY is not set); " + HowToRun(programName);
     }
-    int screenNumber = 0;
-    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
-    std::string problem;
-    if (xcb_connection_has_error(connection) != 0) {
-        problem =
-            "cannot open the X display " + Environment("DISPLAY") + "; " + HowToRun(programName);
-    } else {
-        problem = ScreenProblem(connection, screenNumber, programName);
-    }
-    xcb_disconnect(connection);
+    const X11OwnConnection display;
+    const std::string problem =
+        display.Broken()
+            ? "cannot open the X display " + Environment("DISPLAY") + "; " + HowToRun(programName)
+            : ScreenProblem(display, programName);
     return problem.empty() ? problem : prefix + problem;
 }

@@ -1,6 +1,4 @@
-#include "DisplayLoss.h"
-
-#include "X11Connection.h"
+#include "X11DisplayLoss.h"
 
 #include <QtGlobal>
 #include <atomic>
@@ -29,11 +27,7 @@ void EndOnLostDisplay(QtMsgType type, const QMessageLogContext& context, const Q
 
 } // namespace
 
-DisplayLoss::DisplayLoss() {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr) {
-        return;
-    }
+X11DisplayLoss::X11DisplayLoss(xcb_connection_t* connection) {
     watchedConnection = connection;
     previousHandler = qInstallMessageHandler(EndOnLostDisplay);
     // Should the warning be switched off by logging rules, Qt's exit(1) still ends here.
@@ -41,10 +35,7 @@ DisplayLoss::DisplayLoss() {
     static_cast<void>(endAtExitRegistered);
 }
 
-DisplayLoss::~DisplayLoss() {
-    if (watchedConnection.load() == nullptr) {
-        return;
-    }
+X11DisplayLoss::~X11DisplayLoss() {
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
     watchedConnection = nullptr;

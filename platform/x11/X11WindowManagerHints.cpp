@@ -1,4 +1,4 @@
-#include "X11WindowHints.h"
+#include "X11WindowManagerHints.h"
 
 #include "X11Connection.h"
 
@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <array>
 #include <cstdint>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -18,44 +17,33 @@ constexpr uint32_t kMwmHintsDecorations = 1U << 1;
 constexpr uint32_t kMwmFunctionMinimize = 1U << 3;
 constexpr uint32_t kMwmFunctionClose = 1U << 5;
 
-void ClearNetWmName(QWindow* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr || window->handle() == nullptr) {
-        return;
-    }
-    xcb_change_property(
-        connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
-        X11Atom(connection, "_NET_WM_NAME"), X11Atom(connection, "UTF8_STRING"), 8, 0, nullptr);
-    xcb_flush(connection);
-}
-
 } // namespace
 
-void ForbidMoveAndResize(QWindow* window) {
-    xcb_connection_t* connection = X11Connection();
-    if (connection == nullptr || window == nullptr || window->handle() == nullptr) {
+void KeepToMinimizeAndClose(xcb_connection_t* connection, X11Atoms& atoms, const QWindow& window) {
+    if (window.handle() == nullptr) {
         return;
     }
     const std::array<uint32_t, 5> hints = {kMwmHintsFunctions | kMwmHintsDecorations,
                                            kMwmFunctionMinimize | kMwmFunctionClose, 0, 0, 0};
-    const xcb_atom_t motifHints = X11Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motifHints = atoms("_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
-                        static_cast<xcb_window_t>(window->winId()), motifHints, motifHints, 32,
+                        static_cast<xcb_window_t>(window.winId()), motifHints, motifHints, 32,
                         hints.size(), hints.data());
     xcb_flush(connection);
 }
 
-EmptyTitleNames::EmptyTitleNames() {
+EmptyTitleNameFilter::EmptyTitleNameFilter(xcb_connection_t* connection, X11Atoms& atoms)
+    : connection_(connection), atoms_(atoms) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
-EmptyTitleNames::~EmptyTitleNames() {
+EmptyTitleNameFilter::~EmptyTitleNameFilter() {
     QCoreApplication::instance()->removeEventFilter(this);
 }
 
 // Qt writes the name when it creates the native window, which the show event follows before the
 // window is mapped, and on every change of the title, before the change event.
-bool EmptyTitleNames::eventFilter(QObject* watched, QEvent* event) {
+bool EmptyTitleNameFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowTitleChange) {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (widget != nullptr && widget->isWindow() && widget->windowTitle().isEmpty()) {
@@ -63,4 +51,14 @@ bool EmptyTitleNames::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void EmptyTitleNameFilter::ClearNetWmName(const QWindow* window) {
+    if (window == nullptr || window->handle() == nullptr) {
+        return;
+    }
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE,
+                        static_cast<xcb_window_t>(window->winId()), atoms_("_NET_WM_NAME"),
+                        atoms_("UTF8_STRING"), 8, 0, nullptr);
+    xcb_flush(connection_);
 }

@@ -65,10 +65,3 @@ void SignalClose::Drain() {
         onSignal_();
     }
 }
-
-void IgnoreBrokenPipes() {
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGPIPE, &ignore, nullptr);
-}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <memory>
+
+class QObject;
+class QWindow;
+
+// What the component layer asks of the windowing system below Qt, beyond what Qt itself does.
+// One backend is chosen at start from the platform Qt runs on: the X11 one under Qt's xcb
+// platform, the generic one (Qt's clipboard, nothing else) anywhere else. A backend that talks to a
+// display of its own also ends the process quietly, with status 0, once that display is lost.
+
+enum class SelectionSource { Clipboard, Primary };
+
+// A paste waits this long for the selection's owner, then gives nothing.
+inline constexpr int kSelectionWaitMs = 1000;
+
+// What only the windowing system tells about a top-level window. The handlers run from the event
+// loop, after the event.
+struct WindowEvents {
+    // Another client destroyed the window.
+    std::function<void()> destroyed;
+    // The window manager now shows the window as normal (false) or iconic (true).
+    std::function<void(bool iconic)> managerStateChanged;
+};
+
+// Watches one window for as long as it lives.
+class WindowWatch {
+public:
+    virtual ~WindowWatch() = default;
+};
+
+class WindowSystem {
+public:
+    using SelectionDone = std::function<void(const QString&)>;
+
+    virtual ~WindowSystem() = default;
+
+    // Tells the window manager that the window can only be minimized and closed: neither moved,
+    // resized nor maximized. After the native window exists and before it is mapped.
+    virtual void KeepToMinimizeAndClose(QWindow& window) = 0;
+
+    // Reports what only the windowing system knows about the window, until the watch goes; null
+    // where there is nothing to report. After the native window exists.
+    virtual std::unique_ptr<WindowWatch> Watch(QWindow& window, WindowEvents events) = 0;
+
+    // Reads the text of a selection owned by another program without ever waiting on its owner.
+    // Calls `done` once with the text, empty when there is none, it came too late or its owner
+    // announced more than maxBytes; never if `context` is destroyed first. `done` may run before
+    // the call returns.
+    virtual void ReadSelection(SelectionSource source, qsizetype maxBytes, QObject* context,
+                               SelectionDone done) = 0;
+
+    // Whether the selection has an owner that may offer text, without asking the owner.
+    virtual bool SelectionMayHaveText(SelectionSource source) = 0;
+};
+
+// The backend in use: the one the application installed, or the generic one before that.
+WindowSystem& Windowing();
+
+// Installs the backend in use, which must outlive its use; null goes back to the generic one.
+void UseWindowSystem(WindowSystem* system);
