@@ -26,7 +26,7 @@ void ScreenChange::Watch(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, &check_, qOverload<>(&QTimer::start));
 }
 
-// A minimized window counts as shown: it comes back where it was left.
+// A minimized window is still visible in Qt's terms: moved now, it is restored at its new place.
 void ScreenChange::BringBackWindows() {
     QList<QRect> monitors;
     for (const QScreen* screen : QGuiApplication::screens()) {

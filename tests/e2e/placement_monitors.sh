@@ -9,9 +9,10 @@ shift 4
 start_display "$screen_size"
 set_monitors "$@"
 start_program
-expect_eq "window origin on the monitors
-$(monitors_now)
-" "$(window_origin)" "$expected_x $expected_y"
+origin=$(window_origin)
+[ "$origin" = "$expected_x $expected_y" ] ||
+    fail "window origin: got '$origin', expected '$expected_x $expected_y'; the monitors:
+$(monitors_now)"
 expect_eq "window size" "$(window_size)" "230x96"
 # Drawn where it stands: the minimize arrow of the skin.
 expect_eq "minimize arrow" "$(pixel_at 216 7)" "FF0000"
