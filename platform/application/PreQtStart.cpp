@@ -3,6 +3,7 @@
 #include "BrokenPipes.h"
 #include "PlatformTheme.h"
 #include "QtPlatformChoice.h"
+#include "SignalClose.h"
 #include "X11StartCheck.h"
 
 #include <QFileInfo>
@@ -32,6 +33,7 @@ std::string StartProblem(const char* programPath) {
 } // namespace
 
 PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv), nullptr} {
+    EndOnCloseSignals();
     IgnoreBrokenPipes();
     PreferXcbUnderX11();
     PreferBuiltInPlatformTheme();
