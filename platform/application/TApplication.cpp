@@ -10,13 +10,13 @@
 #include "Hints.h"
 #include "QtTranslations.h"
 #include "SignalClose.h"
+#include "TIcon.h"
 #include "TScreen.h"
 #include "X11WindowSystem.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QTimer>
 #include <algorithm>
 
@@ -25,6 +25,19 @@ TApplication* Application = nullptr;
 namespace {
 
 constexpr char kIconResource[] = ":/MAINICON.ico";
+
+// The program's icon where its resources hold one; a damaged one is reported like any other error.
+void SetApplicationIcon() {
+    QFile resource(kIconResource);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    Dispatch([&resource] {
+        TIcon icon;
+        icon.LoadFromIconFile(resource.readAll());
+        QApplication::setWindowIcon(icon.ToQIcon());
+    });
+}
 
 // Chosen once, by the platform Qt runs on.
 std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
@@ -117,13 +130,8 @@ int TApplication::Run() {
     if (mainForm_ != nullptr && !terminated_) {
         mainForm_->ShowNormalAndActive();
     }
-    // Reading the icon makes Qt look through its image plugins, a couple of milliseconds that
-    // would otherwise come before the window is seen; the taskbar takes the icon a moment later.
-    QTimer::singleShot(0, [] {
-        if (QFile::exists(kIconResource)) {
-            QApplication::setWindowIcon(QIcon(kIconResource));
-        }
-    });
+    // The taskbar takes the icon a moment after the window is seen.
+    QTimer::singleShot(0, SetApplicationIcon);
     if (!terminated_) {
         QApplication::exec();
     }
