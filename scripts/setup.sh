@@ -22,7 +22,7 @@ test_packages="clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev python3
 xclip libx11-dev
 desktop-file-utils appstream lintian
-at-spi2-core python3-pyatspi dbus x11-xkb-utils
+at-spi2-core python3-pyatspi dbus dbus-x11 x11-xkb-utils
 qt6-translations-l10n qt6-gtk-platformtheme"
 
 [ $# -gt 0 ] || set -- test

@@ -3,6 +3,7 @@
 #include "BrokenPipes.h"
 #include "PlatformTheme.h"
 #include "QtPlatformChoice.h"
+#include "StartupLevers.h"
 #include "X11StartCheck.h"
 
 #include <QFileInfo>
@@ -40,4 +41,5 @@ PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv),
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::exit(1);
     }
+    UseStartupLevers();
 }
