@@ -1,6 +1,7 @@
 #include "StartupLevers.h"
 
 #include "MallocArenas.h"
+#include "QtEventLoopChoice.h"
 #include "QtPlatformChoice.h"
 #include "SessionBusLookup.h"
 #include "X11SessionBus.h"
@@ -30,5 +31,6 @@ void UseSessionBusRecordedOnDisplay() {
 void UseStartupLevers() {
     // Before Qt starts a thread.
     ShareOneMallocArena();
+    PreferQtsOwnEventLoop();
     UseSessionBusRecordedOnDisplay();
 }
