@@ -9,7 +9,7 @@ set -eu
 
 # Building and running the program.
 run_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-libxcb1-dev fonts-dejavu-core"
+libxcb1-dev libfontconfig-dev fonts-dejavu-core"
 
 # A virtual X server with a window manager, the input tool and the screenshot.
 display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"

@@ -1,5 +1,6 @@
 #include "StartupLevers.h"
 
+#include "FontconfigAhead.h"
 #include "MallocArenas.h"
 #include "QtEventLoopChoice.h"
 #include "QtPlatformChoice.h"
@@ -29,8 +30,13 @@ void UseSessionBusRecordedOnDisplay() {
 } // namespace
 
 void UseStartupLevers() {
-    // Before Qt starts a thread.
+    // Before any thread starts.
     ShareOneMallocArena();
     PreferQtsOwnEventLoop();
     UseSessionBusRecordedOnDisplay();
+    BeginFontconfigAhead();
+}
+
+void FinishStartupLevers() {
+    FinishFontconfigAhead();
 }

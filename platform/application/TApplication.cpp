@@ -10,6 +10,7 @@
 #include "Hints.h"
 #include "QtTranslations.h"
 #include "SignalClose.h"
+#include "StartupLevers.h"
 #include "TIcon.h"
 #include "TScreen.h"
 #include "X11WindowSystem.h"
@@ -54,6 +55,7 @@ std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
 TApplication::TApplication(int argc, char** argv)
     : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
       windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()) {
+    FinishStartupLevers();
     UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
