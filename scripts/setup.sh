@@ -3,8 +3,11 @@
 #   scripts/setup.sh run        building and running the program
 #   scripts/setup.sh display    the virtual X server that the run command falls back to
 #   scripts/setup.sh package    building the Debian package
-#   scripts/setup.sh            all of these, and everything the tests and benchmarks need
-# Several tasks may be named at once.
+#   scripts/setup.sh fuzz       building the libFuzzer targets with clang
+#   scripts/setup.sh test       run, display and package, and everything the tests and benchmarks
+#                               need; the default
+# Several tasks may be named at once. Every name is one that Debian 12 and 13 both have: none
+# carries a release's version.
 set -eu
 
 # Building and running the program.
@@ -17,10 +20,15 @@ display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"
 # The Debian package: its build flags and library dependencies.
 package_packages="dpkg-dev file"
 
-# The tests, the sanitizer pass and the benchmarks, on top of all of the above.
-test_packages="clang-format libclang-rt-14-dev
+# The libFuzzer targets: the release's default clang and its sanitizer and fuzzer runtime (the
+# unversioned name follows clang's version), and what configuring the tests' tree asks for.
+fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
+
+# The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
+# sanitizer pass builds with g++, whose runtime comes with it.
+test_packages="clang-format
 libgtest-dev libgmock-dev libbenchmark-dev python3
-xclip libx11-dev
+xclip libx11-dev x11-xserver-utils
 desktop-file-utils appstream lintian
 at-spi2-core python3-pyatspi dbus dbus-x11 x11-xkb-utils
 qt6-translations-l10n qt6-gtk-platformtheme"
@@ -32,9 +40,10 @@ for task in "$@"; do
     run) packages="$packages $run_packages" ;;
     display) packages="$packages $display_packages" ;;
     package) packages="$packages $run_packages $package_packages" ;;
+    fuzz) packages="$packages $run_packages $fuzz_packages" ;;
     test) packages="$packages $run_packages $display_packages $package_packages $test_packages" ;;
     *)
-        echo "setup: unknown task '$task' (run, display, package or test)" >&2
+        echo "setup: unknown task '$task' (run, display, package, fuzz or test)" >&2
         exit 1
         ;;
     esac

@@ -1,23 +1,26 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks that every file a desktop needs is there,
 # in its place and in its format.
+# Usage: install-tree.sh BUILD ICON_SIZE...
 set -eu
 build=$1
+shift
+[ $# -gt 0 ] || { echo "usage: install-tree.sh BUILD ICON_SIZE..." >&2; exit 2; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+# The desktop file and icons carry the name the program gives the desktop; the metainfo file the
+# lowercase component ID.
 id=org.quorvel.Quorvel
+component_id=org.quorvel.quorvel
 [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is missing or not executable"
 for file in \
     "share/applications/$id.desktop" \
-    "share/metainfo/$id.metainfo.xml" \
+    "share/metainfo/$component_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man1/quorvel.1.gz \
     share/doc/quorvel/copyright \
@@ -29,7 +32,7 @@ done
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'
 }
-for size in 16 22 24 32 48 64 128; do
+for size in "$@"; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "the ${size}-pixel icon is missing"
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}-pixel icon is $(png_size "$icon")"
@@ -44,5 +47,5 @@ man_warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/quorvel.1.g
 # The installed entry must still validate, and with the metainfo and the icons it must form a
 # tree that software centres accept.
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate-tree --no-net "$prefix"
+sh "$(dirname "$0")/appstream.sh" validate-tree "$prefix"
 echo PASS
