@@ -13,9 +13,10 @@
 namespace {
 
 void UseSessionBusRecordedOnDisplay() {
+    // The start has named the platform by now, unless the user had.
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (!QtWillRunOnX11(platform != nullptr ? platform : "", wayland != nullptr && *wayland) ||
+    if (KindOfQtPlatform(FirstQtPlatform(platform != nullptr ? platform : "")) !=
+            QtPlatformKind::X11 ||
         !SessionBusLeftToDbusLaunch(std::getenv("DBUS_SESSION_BUS_ADDRESS"),
                                     std::getenv("XDG_RUNTIME_DIR"))) {
         return;
