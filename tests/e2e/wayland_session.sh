@@ -128,6 +128,11 @@ nowhere_beside_x11)
     expect_eq "exit status after the close hot spot" "$exit_status" 0
     ;;
 without_plugin)
+    # A chroot, or a kernel that keeps user namespaces to root, leaves no way to hide the plugins.
+    if ! unshare --map-root-user --mount true 2>"$work/unshare.log"; then
+        echo "SKIP: no mount namespace of the test's own: $(cat "$work/unshare.log")" >&2
+        exit 77
+    fi
     start_bare_display 1100x768 24
     start_weston
     # Qt's platform plugins hidden behind an empty folder, in a mount namespace of the test's own.
