@@ -1,0 +1,77 @@
+#include "WindowPlaceHold.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QWidget>
+
+namespace {
+
+constexpr Qt::WindowStates kSizedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
+WindowPlaceHold::WindowPlaceHold(QWidget& window)
+    : QObject(&window), window_(window), place_(window.geometry()) {
+    window.installEventFilter(this);
+}
+
+// The program's own moves and resizes reach the window as they are made; the window system's
+// come as spontaneous events, after the fact.
+bool WindowPlaceHold::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &window_) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!event->spontaneous()) {
+            if (window_.geometry() != place_) {
+                place_ = window_.geometry();
+                refused_ = QRect();
+            }
+        } else {
+            RestoreSoon();
+        }
+        break;
+    case QEvent::WindowStateChange:
+        if (window_.windowState() & kSizedStates) {
+            RestoreSoon();
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// After the events at hand: one window manager action brings a state and a geometry, in either
+// order, and Qt is still inside its handling of them.
+void WindowPlaceHold::RestoreSoon() {
+    if (restoreQueued_) {
+        return;
+    }
+    restoreQueued_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { Restore(); }, Qt::QueuedConnection);
+}
+
+void WindowPlaceHold::Restore() {
+    restoreQueued_ = false;
+    if (!window_.isVisible() || window_.isMinimized()) {
+        return;
+    }
+    const Qt::WindowStates granted = window_.windowState() & kSizedStates;
+    if (granted != Qt::WindowNoState) {
+        window_.setWindowState(window_.windowState() & ~granted);
+    }
+    const QRect now = window_.geometry();
+    if (now == place_) {
+        refused_ = QRect();
+        return;
+    }
+    if (now == refused_) {
+        return;
+    }
+    refused_ = now;
+    window_.setGeometry(place_);
+}
