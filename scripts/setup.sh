@@ -3,6 +3,7 @@
 #   scripts/setup.sh run        building and running the program
 #   scripts/setup.sh display    the virtual X server that the run command falls back to
 #   scripts/setup.sh package    building the Debian package
+#   scripts/setup.sh window-managers   the window managers the end-to-end tests run under
 #   scripts/setup.sh            all of these, and everything the tests and benchmarks need
 # Several tasks may be named at once.
 set -eu
@@ -16,6 +17,9 @@ display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"
 
 # The Debian package: its build flags and library dependencies.
 package_packages="dpkg-dev file"
+
+# The window managers people run that treat a fixed window each in its own way, besides openbox.
+window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
 
 # The tests, the sanitizer pass and the benchmarks, on top of all of the above.
 test_packages="clang-format libclang-rt-14-dev
@@ -32,9 +36,10 @@ for task in "$@"; do
     run) packages="$packages $run_packages" ;;
     display) packages="$packages $display_packages" ;;
     package) packages="$packages $run_packages $package_packages" ;;
-    test) packages="$packages $run_packages $display_packages $package_packages $test_packages" ;;
+    window-managers) packages="$packages $display_packages $window_manager_packages" ;;
+    test) packages="$packages $run_packages $display_packages $package_packages $test_packages $window_manager_packages" ;;
     *)
-        echo "setup: unknown task '$task' (run, display, package or test)" >&2
+        echo "setup: unknown task '$task' (run, display, package, window-managers or test)" >&2
         exit 1
         ;;
     esac

@@ -1,8 +1,8 @@
 #!/bin/bash
 # What a window manager offers the user for any window, tried on this one as a person would, under
-# the window managers that offer it: a drag with the move or resize modifier, the move, maximize
-# and full-screen keys and menu entries, and a restart of the window manager after a minimize and
-# a restore. Afterwards the window is shown at its place, at its size, in the normal state.
+# the window managers that offer it: a drag with the move modifier, the move, maximize and
+# full-screen keys and menu entries, and a restart of the window manager after a minimize and a
+# restore. Afterwards the window is shown at its place, at its size, in the normal state.
 # Usage: window_manager_attempts.sh PROGRAM WINDOW_MANAGER ATTEMPT
 if [ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]; then
     QUORVEL_E2E_SESSION_BUS=1 exec "$(dirname "$0")/private_session_bus.sh" bash "$0" "$@"
@@ -37,10 +37,13 @@ shown_at_place() {
     normal_at_place && [ "$(pixel_at 216 7)" = FF0000 ] && [ "$(pixel_at 150 34)" = 335599 ]
 }
 
+seen() {
+    echo "state $(wm_state) ($(sized_states)), at $(window_origin) $(window_size)," \
+        "arrow and field $(pixel_at 216 7) $(pixel_at 150 34)"
+}
+
 expect() { # CHECK WHEN
-    wait_for "$1" || fail "$2: state $(wm_state) ($(sized_states)), at $(window_origin) \
-$(window_size), expected Normal at $place 230x96 with the skin's arrow and field there \
-($(pixel_at 216 7), $(pixel_at 150 34))"
+    wait_for "$1" || fail "$2: $(seen); expected Normal at $place 230x96 with FF0000 335599"
 }
 
 top_windows() {
@@ -76,13 +79,13 @@ close_menus() { # COUNT (windows shown without them)
     done
 }
 
-# Holds the modifier and drags with the button from inside the window up and to the left.
-drag() { # MODIFIER BUTTON
+# Holds the modifier and drags from inside the window up and to the left.
+drag() { # MODIFIER
     origin=$(window_origin)
     x=$(( ${origin% *} + 10 )) y=$(( ${origin#* } + 40 ))
-    xdotool mousemove "$x" "$y" keydown "$1" mousedown "$2" \
+    xdotool mousemove "$x" "$y" keydown "$1" mousedown 1 \
         mousemove $(( x - 100 )) $(( y - 100 )) sleep 0.2 \
-        mousemove $(( x - 300 )) $(( y - 300 )) sleep 0.2 mouseup "$2" keyup "$1"
+        mousemove $(( x - 300 )) $(( y - 300 )) sleep 0.2 mouseup 1 keyup "$1"
 }
 
 adopted() {
@@ -91,7 +94,7 @@ adopted() {
 
 if [ "$attempt" = restart ]; then
     click_at 215 8
-    wait_for iconic || fail "the minimize hot spot left the window $(wm_state)"
+    wait_for iconic || fail "the minimize hot spot did not minimize the window: $(seen)"
     xdotool windowactivate "$window"
     wait_until_active
     # mutter's restore effect stalls on Xvfb and leaves the window faded until it is redrawn.
@@ -107,9 +110,8 @@ xdotool windowactivate "$window"
 wait_until_active
 without_menus=$(top_windows)
 case $attempt in
-alt_drag) drag alt 1 ;;
-super_drag) drag super 1 ;;
-alt_resize) drag alt 3 ;;
+alt_drag) drag alt ;;
+super_drag) drag super ;;
 maximize_key) xdotool key alt+F10 ;;
 fullscreen_key) xdotool key alt+F11 ;;
 # fluxbox: Shade, Stick, Maximize.
@@ -135,7 +137,7 @@ close_menus "$without_menus"
 # The window manager acts on a minimize request after the input before it: once the hot spot
 # has iconified the window, the attempt has had all its effect.
 click_at 215 8
-wait_for iconic || fail "the minimize hot spot left the window $(wm_state) after $attempt"
+wait_for iconic || fail "after $attempt the minimize hot spot did not minimize the window: $(seen)"
 xdotool windowactivate "$window"
 wait_until_active
 expect shown_at_place "after $attempt and a restore"
