@@ -16,7 +16,8 @@ WindowPlaceHold::WindowPlaceHold(QWidget& window)
 }
 
 // The program's own moves and resizes reach the window as they are made; the window system's
-// come as spontaneous events, after the fact.
+// come as spontaneous events, after the fact. A window shown again after a minimize is looked at
+// too: what was granted while it was minimized waited.
 bool WindowPlaceHold::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &window_) {
         return false;
@@ -34,9 +35,7 @@ bool WindowPlaceHold::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::WindowStateChange:
-        if (window_.windowState() & kSizedStates) {
-            RestoreSoon();
-        }
+        RestoreSoon();
         break;
     default:
         break;
