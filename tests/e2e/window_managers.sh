@@ -27,7 +27,7 @@ run_window_manager() { # NAME
     case $1 in
     openbox) exec openbox ;;
     xfwm4) exec xfwm4 --compositor=off ;;
-    mutter) exec mutter --x11 --sm-disable ;;
+    mutter) exec mutter --x11 ;;
     # Compositing changes nothing here and would load a 2-core machine.
     kwin) KWIN_COMPOSE=N exec kwin_x11 ;;
     # No wallpaper: its helper shows an error box, which takes the focus, when it cannot set one.
