@@ -11,7 +11,7 @@ else
     scripts/setup.sh run display
     headless=true
 fi
-build=${QUORVEL_BUILD_DIR:-build}
+build=${QUORVEL_RUN_BUILD_DIR:-build-run}
 cmake --preset run -B "$build" >/dev/null
 cmake --build "$build" --target quorvel
 program="$build/app/quorvel"

@@ -24,7 +24,7 @@ window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
 # The tests, the sanitizer pass and the benchmarks, on top of all of the above.
 test_packages="clang-format libclang-rt-14-dev
 libgtest-dev libgmock-dev libbenchmark-dev python3
-xclip libx11-dev
+xclip libx11-dev x11-xserver-utils
 desktop-file-utils appstream lintian
 at-spi2-core python3-pyatspi dbus x11-xkb-utils
 qt6-translations-l10n qt6-gtk-platformtheme"

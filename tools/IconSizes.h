@@ -7,7 +7,8 @@
 namespace quorvel::skin {
 
 // The sizes of the hicolor theme that the program's icon is installed at.
-inline constexpr std::array<int, 7> kThemeIconSizes{16, 22, 24, 32, 48, 64, 128};
+// tools/CMakeLists.txt reads the list from this line.
+inline constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128};
 
 // Each pixel becomes a factor x factor block: no new colours, no blur.
 RgbaImage ScaleByWhole(const RgbaImage& image, int factor);

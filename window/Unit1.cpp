@@ -25,13 +25,16 @@ constexpr char kSkinResource[] = ":/TFORM1/Image1.Picture";
 constexpr int kPlacementWidth = 230;
 constexpr int kPlacementHeight = 122;
 
+// A control member of the form.
+template <class Type> using Slot = Type* TForm1::*;
+
 // The member that each control of the layout fills, row for row; its type is the control's class.
 template <class Type> struct Member {
     using Control = Type;
     std::string_view name;
-    Type* TForm1::*slot;
+    Slot<Type> slot;
 };
-template <class Type> Member(std::string_view, Type* TForm1::*) -> Member<Type>;
+template <class Type> Member(std::string_view, Slot<Type>) -> Member<Type>;
 
 constexpr std::tuple kMembers{
     Member{"Image1", &TForm1::Image1}, Member{"Label1", &TForm1::Label1},
@@ -114,7 +117,7 @@ template <std::size_t Row> std::unique_ptr<TControl> Create(TForm1& form) {
 template <std::size_t Row> void LinkFocusControl(TForm1& form) {
     constexpr const form1::ControlSettings& settings = form1::kControls[Row];
     if constexpr (*settings.FocusControl != '\0') {
-        constexpr TEdit* TForm1::*field = std::get<RowOf(settings.FocusControl)>(kMembers).slot;
+        constexpr Slot<TEdit> field = std::get<RowOf(settings.FocusControl)>(kMembers).slot;
         (form.*std::get<Row>(kMembers).slot)->SetFocusControl(form.*field);
     }
 }
@@ -140,12 +143,12 @@ TForm1::TForm1() {
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
-    [this]<std::size_t... Row>(std::index_sequence<Row...>) {
+    const auto createRows = [this]<std::size_t... Row>(std::index_sequence<Row...>) {
         (controls_.push_back(Create<Row>(*this)), ...);
         // A caption names a field created after it.
         (LinkFocusControl<Row>(*this), ...);
-    }
-    (std::make_index_sequence<form1::kControls.size()>());
+    };
+    createRows(std::make_index_sequence<form1::kControls.size()>());
 }
 
 void TForm1::LoadSkin() {

@@ -112,7 +112,7 @@ private:
     template <class Match> std::optional<Seen> WaitFor(Match match) {
         const auto deadline = Clock::now() + kTipLimit;
         XEvent event;
-        while (NextEvent(display_, deadline, event)) {
+        while (quorvel::xevents::NextEvent(display_, deadline, event)) {
             const auto at = Clock::now();
             if (const auto window = match(event)) {
                 return Seen{*window, at};

@@ -52,7 +52,7 @@ pid_t MapWatch::WindowPid(Window window) {
 std::optional<MapWatch::Mapped> MapWatch::WaitForMap(pid_t pid, std::chrono::milliseconds limit) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     XEvent event;
-    while (NextEvent(display_, deadline, event)) {
+    while (xevents::NextEvent(display_, deadline, event)) {
         const auto at = std::chrono::steady_clock::now();
         if (event.type == CreateNotify) {
             // A window manager maps its frame, not the program's window, on the root: follow
@@ -70,7 +70,7 @@ bool MapWatch::Iconify(Window window, std::chrono::milliseconds limit) {
     XFlush(display_);
     const auto deadline = std::chrono::steady_clock::now() + limit;
     XEvent event;
-    while (NextEvent(display_, deadline, event)) {
+    while (xevents::NextEvent(display_, deadline, event)) {
         if (event.type == UnmapNotify && event.xunmap.window == window) {
             return true;
         }

@@ -9,6 +9,7 @@
 #include "GenericWindowSystem.h"
 #include "Hints.h"
 #include "QtTranslations.h"
+#include "ScreenChange.h"
 #include "SignalClose.h"
 #include "TScreen.h"
 #include "X11WindowSystem.h"
@@ -40,7 +41,8 @@ std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
 
 TApplication::TApplication(int argc, char** argv)
     : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
-      windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()) {
+      windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()),
+      screenChange_(std::make_unique<ScreenChange>()) {
     UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
@@ -66,6 +68,7 @@ TApplication::~TApplication() {
     hints_.reset();
     SetExceptionHandler(nullptr);
     Screen = nullptr;
+    screenChange_.reset();
     screen_.reset();
     UseWindowSystem(nullptr);
     windowSystem_.reset();

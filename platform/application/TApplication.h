@@ -15,14 +15,15 @@
 
 class CaretBlinkLimit;
 class HintManager;
+class ScreenChange;
 class SignalClose;
 class TScreen;
 class WindowSystem;
 
 // The one application object of a run: owns the QApplication, the windowing backend, the screen
-// object, the forms, the hint manager, the caret blink limit and the close on a signal; runs the
-// event loop and is the default error handler. Its hint properties (ShowHint, HintPause, ...) are
-// the HintSettings it derives from.
+// object and its watch on the monitors, the forms, the hint manager, the caret blink limit and the
+// close on a signal; runs the event loop and is the default error handler. Its hint properties
+// (ShowHint, HintPause, ...) are the HintSettings it derives from.
 class TApplication : public TObject, public HintSettings, private FormHost {
 public:
     // The program reads no arguments (see PreQtStart). Ends the process with one line on stderr
@@ -73,6 +74,7 @@ private:
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<WindowSystem> windowSystem_;
     std::unique_ptr<TScreen> screen_;
+    std::unique_ptr<ScreenChange> screenChange_;
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<CaretBlinkLimit> caretBlink_;
     std::unique_ptr<SignalClose> signalClose_;

@@ -1,5 +1,6 @@
 #include "TForm.h"
 
+#include "DesktopOrigin.h"
 #include "Dispatch.h"
 #include "FormHost.h"
 #include "Graphics.h"
@@ -94,16 +95,16 @@ void TForm::SetFont(const TFont& font) {
 }
 
 int TForm::Left() const {
-    return window_->x();
+    return window_->x() - DesktopOrigin().x();
 }
 int TForm::Top() const {
-    return window_->y();
+    return window_->y() - DesktopOrigin().y();
 }
 void TForm::SetLeft(int left) {
-    window_->move(left, window_->y());
+    window_->move(DesktopOrigin().x() + left, window_->y());
 }
 void TForm::SetTop(int top) {
-    window_->move(window_->x(), top);
+    window_->move(window_->x(), DesktopOrigin().y() + top);
 }
 
 void TForm::Close() {

@@ -37,8 +37,8 @@ public:
 
     void SetFont(const TFont& font);
 
-    // Screen position; the size stays. Setting it before the form is first visible makes the
-    // form appear there.
+    // Screen position, from the primary monitor's top-left (see DesktopOrigin); the size stays.
+    // Setting it before the form is first visible makes the form appear there.
     int Left() const;
     int Top() const;
     void SetLeft(int left);

@@ -42,16 +42,16 @@ bool X11WindowWatch::nativeEventFilter(const QByteArray& eventType, void* messag
         if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window_ &&
             !destroyed_) {
             destroyed_ = true;
-            QMetaObject::invokeMethod(
-                this, [this] { events_.destroyed(); }, Qt::QueuedConnection);
+            const auto reportDestroyed = [this] { events_.destroyed(); };
+            QMetaObject::invokeMethod(this, reportDestroyed, Qt::QueuedConnection);
         }
         return false;
     case XCB_PROPERTY_NOTIFY: {
         const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
         if (notify->window == window_ && notify->atom == wmStateAtom_ &&
             notify->state == XCB_PROPERTY_NEW_VALUE) {
-            QMetaObject::invokeMethod(
-                this, [this] { ReportWmState(); }, Qt::QueuedConnection);
+            const auto report = [this] { ReportWmState(); };
+            QMetaObject::invokeMethod(this, report, Qt::QueuedConnection);
         }
         return false;
     }

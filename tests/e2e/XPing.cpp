@@ -1,8 +1,9 @@
+#include "XEventWait.h"
+
 #include <X11/Xlib.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <poll.h>
 
 // Waits until a Qt program has handled the input sent to it so far, instead of sleeping and
 // hoping: asks its window for the window manager's ping (_NET_WM_PING) twice, one after the
@@ -26,17 +27,7 @@ int NoteError(Display*, XErrorEvent* error) {
 bool Answered(Display* display, Window window, Atom protocols, Atom ping, long cookie,
               std::chrono::steady_clock::time_point deadline) {
     XEvent event;
-    for (;;) {
-        while (XPending(display) == 0) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) {
-                return false;
-            }
-            pollfd connection{ConnectionNumber(display), POLLIN, 0};
-            poll(&connection, 1, static_cast<int>(left.count()));
-        }
-        XNextEvent(display, &event);
+    while (quorvel::xevents::NextEvent(display, deadline, event)) {
         if (event.type == DestroyNotify && event.xdestroywindow.window == window) {
             windowGone = true;
             return true;
@@ -47,6 +38,7 @@ bool Answered(Display* display, Window window, Atom protocols, Atom ping, long c
             return true;
         }
     }
+    return false;
 }
 
 } // namespace

@@ -24,17 +24,17 @@ fi
 
 # P is Paste's accelerator, U Undo's.
 press p
-wait_gone "$menu"
+wait_gone "$menu" "the context menu after its item"
 expect_field "hex after the menu's Paste" hex "ABC"
 expect_eq "decimal after the menu's Paste" "$(read_field decimal)" "2748"
 click_at 100 "$(field_y hex)" 3
 wait_for_menu
 press u
-wait_gone "$menu"
+wait_gone "$menu" "the context menu after its item"
 expect_eq "hex after the menu's Undo" "$(read_field hex)" "1F"
 click_at 100 "$(field_y hex)" 3
 wait_for_menu
 press u
-wait_gone "$menu"
+wait_gone "$menu" "the context menu after its item"
 expect_eq "hex after a second Undo" "$(read_field hex)" "ABC"
 echo PASS

@@ -36,21 +36,10 @@ press k
 
 case $expected in
 copies)
-    wait_for not_viewable "$menu" ||
-        fail "K did not pick an item of the menu under LANG=$locale"
+    wait_gone "$menu" "the menu after K under LANG=$locale"
     expect_eq "clipboard after K (Kopieren)" "$(poll_for clipboard_is 5)" 5
     expect_eq "decimal after K in the menu" "$(read_field decimal)" 5
-
-    printf 12a | xclip -selection clipboard -i
-    select_field decimal
-    press shift+Insert
-    box=$(poll_for other_window)
-    [ -n "$box" ] || fail "no error box appeared"
-    expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"
-    xdotool windowactivate --sync "$box" 2>/dev/null || true
-    press Return
-    wait_gone "$box"
-    expect_eq "decimal keeps the rejected text" "$(read_field decimal)" "12a"
+    expect_error_box_for_a_bad_paste
     ;;
 ignores)
     # Nothing to wait for: the menu takes the key and stays.
@@ -58,7 +47,7 @@ ignores)
     not_viewable "$menu" && fail "K closed the menu under LANG=$locale"
     expect_eq "clipboard after K" "$(xclip -selection clipboard -o 2>/dev/null)" "left alone"
     press Escape
-    wait_for not_viewable "$menu" || fail "Escape did not close the menu"
+    wait_gone "$menu" "the menu after Escape"
     ;;
 esac
 echo PASS

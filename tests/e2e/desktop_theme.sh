@@ -37,5 +37,5 @@ click_at 100 "$(field_y decimal)" 3
 menu=$(poll_for other_window)
 [ -n "$menu" ] || { cat "$work/app.log" >&2; fail "no context menu appeared"; }
 press Escape
-wait_for not_viewable "$menu" || fail "Escape did not close the menu"
+wait_gone "$menu" "the menu after Escape"
 echo PASS

@@ -15,10 +15,6 @@ expect_names_empty() { # WHAT WINDOW
 }
 expect_names_empty "main window" "$window"
 
-printf 12a | xclip -selection clipboard -i 2>/dev/null
-select_field decimal
-press shift+Insert
-box=$(poll_for other_window)
-[ -n "$box" ] || fail "no error box appeared: $(cat "$work/app.log")"
+open_error_box
 expect_names_empty "error box" "$box"
 echo PASS

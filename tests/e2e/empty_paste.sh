@@ -25,8 +25,7 @@ expect_eq "hex after Shift+Insert of an empty clipboard" "$(read_field hex)" "1F
 click_at 100 "$(field_y hex)" 3
 wait_for_menu
 press p
-wait_gone "$menu"
-xwininfo -id "$menu" 2>/dev/null | grep -q IsViewable && fail "the menu's Paste did not act"
+wait_gone "$menu" "the menu after its Paste"
 expect_eq "hex after the menu's Paste of an empty clipboard" "$(read_field hex)" "1F"
 
 # No owner of PRIMARY: one that claims it and goes away leaves none. The middle click puts the

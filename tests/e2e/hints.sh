@@ -90,7 +90,7 @@ read -r x _ w _ <<<"$(geometry_of "$tip")"
 expect_eq "the close tip's right edge" "$(( x + w ))" 1024
 
 # It hides by itself, and stays hidden while the pointer rests there.
-wait_gone "$tip"
+wait_gone "$tip" "the close tip"
 [ -z "$(any_tip)" ] || fail "the tip did not hide by itself"
 sleep 1
 [ -z "$(any_tip)" ] || fail "the tip came back while the pointer stayed"

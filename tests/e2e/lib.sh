@@ -180,9 +180,9 @@ not_viewable() { # WINDOW
     ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
 }
 
-# Waits, up to the wait limit, for a window to be unmapped or gone.
-wait_gone() { # WINDOW
-    wait_for not_viewable "$1" || true
+# Waits, up to the wait limit, for a window to be unmapped or gone; fails if it still shows.
+wait_gone() { # WINDOW [WHAT]
+    wait_for not_viewable "$1" || fail "${2:-window $1} still shows after $wait_limit s"
 }
 
 program_ended() {
@@ -239,6 +239,26 @@ wait_for_menu() {
 # The program's resident memory, in KiB.
 app_rss_kib() {
     awk '/^VmRSS:/ {print $2}' "/proc/$app_pid/status"
+}
+
+# Pastes 12a, which is no number, into the decimal field; sets box to the error box it raises.
+open_error_box() {
+    printf 12a | xclip -selection clipboard -i 2>/dev/null
+    select_field decimal
+    press shift+Insert
+    box=$(poll_for other_window)
+    [ -n "$box" ] || fail "no error box appeared"
+}
+
+# The error box of that paste has the title as its caption and closes on OK (Return), and the
+# field keeps the rejected text.
+expect_error_box_for_a_bad_paste() {
+    open_error_box
+    expect_eq "error box caption" "$(xdotool getwindowname "$box")" "$(basename "$program")"
+    xdotool windowactivate --sync "$box" 2>/dev/null || true
+    press Return
+    wait_gone "$box" "the error box after OK"
+    expect_eq "decimal keeps the rejected text" "$(read_field decimal)" "12a"
 }
 
 # Waits up to 20 s for a helper started in the background to print its first line; prints it.

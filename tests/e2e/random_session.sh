@@ -90,7 +90,7 @@ dismiss_box() {
     compare_message
     xdotool windowactivate --sync "$box" 2>/dev/null || true
     xdotool key Return
-    wait_gone "$box"
+    wait_for not_viewable "$box" || session_fail "the error box did not close on Return"
     wait_until_active
 }
 
@@ -128,7 +128,7 @@ paste_text() { # menu|shift-insert UTF8HEX
     menu=$(poll_for popup_menu)
     [ -n "$menu" ] || session_fail "no context menu appeared"
     xdotool key p
-    wait_gone "$menu"
+    wait_for not_viewable "$menu" || session_fail "the context menu did not close on P"
 }
 
 # The field that the model says has the focus, from the replay of the stream so far.

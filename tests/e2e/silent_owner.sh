@@ -25,7 +25,7 @@ wait_for_menu
 waited=$(( ($(date +%s%N) - started) / 1000000 ))
 [ "$waited" -lt 10000 ] || fail "the context menu took $waited ms to appear"
 press p
-wait_gone "$menu"
+wait_gone "$menu" "the context menu after its item"
 click_at 180 "$(field_y hex)" 2
 type_keys 2
 expect_eq "hex after the menu's Paste and a middle click from a silent owner" "$(read_field hex)" "1F2"

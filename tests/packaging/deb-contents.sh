@@ -6,10 +6,7 @@ deb=$(ls "$1"/quorvel_*.deb)
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 
 dpkg-deb -x "$deb" "$root"
 entry="$root/usr/share/applications/org.quorvel.Quorvel.desktop"

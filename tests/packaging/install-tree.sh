@@ -1,15 +1,15 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks that every file a desktop needs is there,
 # in its place and in its format.
+# Usage: install-tree.sh BUILD ICON_SIZE...
 set -eu
 build=$1
+shift
+[ $# -gt 0 ] || { echo "usage: install-tree.sh BUILD ICON_SIZE..." >&2; exit 2; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
@@ -29,7 +29,7 @@ done
 png_size() {
     od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'
 }
-for size in 16 22 24 32 48 64 128; do
+for size in "$@"; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png"
     [ -f "$icon" ] || fail "the ${size}-pixel icon is missing"
     [ "$(png_size "$icon")" = "${size}x${size}" ] || fail "the ${size}-pixel icon is $(png_size "$icon")"

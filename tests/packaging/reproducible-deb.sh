@@ -7,10 +7,7 @@ source=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+. "$(dirname "$0")/fail.sh"
 
 QUORVEL_PACKAGE_BUILD_DIR="$work/build" sh "$source/scripts/package.sh" "$work/deb" \
     >"$work/build.log" 2>&1 || {

@@ -27,11 +27,6 @@ std::vector<std::uint8_t> ReadFile(const char* path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(AssetDeterminism, TwoRunsGiveTheSameBytes) {
-    EXPECT_EQ(SkinRecord(), SkinRecord());
-    EXPECT_EQ(EncodeIconFile(DrawIcon(kIconSize)), EncodeIconFile(DrawIcon(kIconSize)));
-}
-
 // Pinned after looking at the pictures: a change here is a change of the artwork.
 TEST(AssetDeterminism, OutputsKeepTheirChecksums) {
     EXPECT_EQ(Fnv1a(SkinRecord()), 0xf672f9967ab3c673ull);

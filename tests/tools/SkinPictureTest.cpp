@@ -160,9 +160,8 @@ TEST_F(SkinPictureTest, TitleLetteringFillsItsBoxAndNothingElseIsLight) {
 }
 
 TEST_F(SkinPictureTest, LetteringIsLightGreyWithWhiteCores) {
-    const auto white = PixelsWhere(kLetteringBox, [](Colour c) {
-        return c == Colour{255, 255, 255};
-    });
+    const auto isWhite = [](Colour c) { return c == Colour{255, 255, 255}; };
+    const auto white = PixelsWhere(kLetteringBox, isWhite);
     const auto grey = PixelsWhere(kLetteringBox, [](Colour c) {
         return std::abs(c.r - 200) <= 8 && std::abs(c.g - 199) <= 8 && std::abs(c.b - 207) <= 8;
     });

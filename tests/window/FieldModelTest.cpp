@@ -1,7 +1,10 @@
 #include "FieldModel.h"
 
+#include "NamedRow.h"
+
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace quorvel {
 namespace {
@@ -34,92 +37,100 @@ TEST_F(FormModelTest, StartsEmptyWithTheDecimalFieldFocused) {
     EXPECT_EQ(form.FocusedField(), &form.Edit1);
 }
 
-TEST_F(FormModelTest, TypingDecimalFillsTheOthers) {
-    Type("5");
-    ExpectTexts("5", "5", "101");
+// What a person does before typing: nothing (the keys go where the caret is), a click at the
+// end of a field's text, or a move within the focused field.
+enum class Move { None, ClickDecimal, ClickHex, ClickBinary, Home, SelectAll };
+
+// A move, the keys typed after it, and the three texts they leave.
+struct Step {
+    Move move;
+    std::string keys;
+    std::string decimal, hex, binary;
+};
+
+struct Scenario : test::NamedRow {
+    std::vector<Step> steps;
+};
+
+const std::string k31Ones(31, '1');
+const std::string k32Ones(32, '1');
+
+const Scenario kScenarios[] = {
+    {{"TypingDecimalFillsTheOthers"}, {{Move::None, "5", "5", "5", "101"}}},
+    {{"TypingHexKeepsItAsTyped"},
+     {{Move::ClickHex, "1", "1", "1", "1"}, {Move::None, "F", "31", "1F", "11111"}}},
+    {{"LowerCaseHexStaysUntilTheDecimalFieldChanges"},
+     {{Move::ClickHex, "ff", "255", "ff", "11111111"},
+      {Move::ClickDecimal, "\b", "25", "19", "11001"},
+      {Move::None, "5", "255", "FF", "11111111"}}},
+    {{"TypingBinaryKeepsLeadingZeros"},
+     {{Move::ClickBinary, "0", "0", "0", "0"},
+      {Move::None, "1", "1", "1", "01"},
+      {Move::None, "0", "2", "2", "010"},
+      {Move::None, "1", "5", "5", "0101"}}},
+    {{"EmptyingAFieldLeavesTheOthers"},
+     {{Move::None, "1\b", "", "1", "1"},
+      {Move::ClickHex, "\b", "", "", "1"},
+      {Move::ClickBinary, "\b", "", "", ""},
+      {Move::ClickHex, "A", "10", "A", "1010"}}},
+    {{"DeletingFromOneFieldKeepsTheOthersUntilRetyped"},
+     {{Move::None, "12", "12", "C", "1100"},
+      {Move::ClickHex, "\b", "12", "", "1100"},
+      {Move::None, "3", "3", "3", "11"}}},
+    {{"SameDecimalTextChangesNothingElse"},
+     {{Move::ClickBinary, "011111", "31", "1F", "011111"},
+      {Move::ClickHex, "", "31", "1F", "011111"},
+      {Move::Home, "0", "31", "01F", "011111"}}},
+    {{"SpaceInHexMeansZeroUntilDeleted"},
+     {{Move::ClickHex, "1FG", "0", "1F ", "0"}, {Move::None, "\b", "31", "1F", "11111"}}},
+    {{"LongValuesFromHexAreShownWhole"},
+     {{Move::ClickHex, "7FFFFFFF", "2147483647", "7FFFFFFF", k31Ones},
+      {Move::SelectAll, "FFFFFFFF", "-1", "FFFFFFFF", k32Ones}}},
+    {{"UnwantedKeysInBinaryDoubleTheValue"},
+     {{Move::ClickBinary, "12", "2", "2", "10"}, {Move::None, "z", "4", "4", "100"}}},
+    {{"SelectionReplacedByTypingStillObeysTheLimit"},
+     {{Move::ClickHex, "7FFFFFFF", "2147483647", "7FFFFFFF", k31Ones},
+      {Move::ClickDecimal, "", "2147483647", "7FFFFFFF", k31Ones},
+      {Move::SelectAll, "8", "8", "8", "1000"}}},
+};
+
+class FormModelScenarioTest : public FormModelTest, public testing::WithParamInterface<Scenario> {
+protected:
+    void Make(Move move) {
+        switch (move) {
+        case Move::None:
+            return;
+        case Move::ClickDecimal:
+            Focus(form.Edit1);
+            return;
+        case Move::ClickHex:
+            Focus(form.Edit2);
+            return;
+        case Move::ClickBinary:
+            Focus(form.Edit3);
+            return;
+        case Move::Home:
+            form.FocusedField()->Home();
+            return;
+        case Move::SelectAll:
+            form.FocusedField()->SelectAll();
+            return;
+        }
+    }
+};
+
+TEST_P(FormModelScenarioTest, EachStepLeavesItsTexts) {
+    int number = 0;
+    for (const Step& step : GetParam().steps) {
+        SCOPED_TRACE("step " + std::to_string(++number));
+        Make(step.move);
+        Type(step.keys);
+        ExpectTexts(step.decimal, step.hex, step.binary);
+    }
 }
 
-TEST_F(FormModelTest, TypingHexKeepsItAsTyped) {
-    Focus(form.Edit2);
-    Type("1");
-    ExpectTexts("1", "1", "1");
-    Type("F");
-    ExpectTexts("31", "1F", "11111");
-}
-
-TEST_F(FormModelTest, LowerCaseHexStaysUntilTheDecimalFieldChanges) {
-    Focus(form.Edit2);
-    Type("ff");
-    ExpectTexts("255", "ff", "11111111");
-    Focus(form.Edit1);
-    Type("\b");
-    ExpectTexts("25", "19", "11001");
-    Type("5");
-    ExpectTexts("255", "FF", "11111111");
-}
-
-TEST_F(FormModelTest, TypingBinaryKeepsLeadingZeros) {
-    Focus(form.Edit3);
-    Type("0");
-    ExpectTexts("0", "0", "0");
-    Type("1");
-    ExpectTexts("1", "1", "01");
-    Type("0");
-    ExpectTexts("2", "2", "010");
-    Type("1");
-    ExpectTexts("5", "5", "0101");
-}
-
-TEST_F(FormModelTest, EmptyingAFieldLeavesTheOthers) {
-    Type("1");
-    Type("\b");
-    ExpectTexts("", "1", "1");
-    Focus(form.Edit2);
-    Type("\b");
-    ExpectTexts("", "", "1");
-    Focus(form.Edit3);
-    Type("\b");
-    ExpectTexts("", "", "");
-    Focus(form.Edit2);
-    Type("A");
-    ExpectTexts("10", "A", "1010");
-}
-
-TEST_F(FormModelTest, DeletingFromOneFieldKeepsTheOthersUntilRetyped) {
-    Type("12");
-    Focus(form.Edit2);
-    Type("\b");
-    ExpectTexts("12", "", "1100");
-    Type("3");
-    ExpectTexts("3", "3", "11");
-}
-
-TEST_F(FormModelTest, SameDecimalTextChangesNothingElse) {
-    Focus(form.Edit3);
-    Type("011111");
-    ExpectTexts("31", "1F", "011111");
-    Focus(form.Edit2);
-    form.Edit2.Home();
-    Type("0");
-    ExpectTexts("31", "01F", "011111");
-}
-
-TEST_F(FormModelTest, SpaceInHexMeansZeroUntilDeleted) {
-    Focus(form.Edit2);
-    Type("1FG");
-    ExpectTexts("0", "1F ", "0");
-    Type("\b");
-    ExpectTexts("31", "1F", "11111");
-}
-
-TEST_F(FormModelTest, LongValuesFromHexAreShownWhole) {
-    Focus(form.Edit2);
-    Type("7FFFFFFF");
-    ExpectTexts("2147483647", "7FFFFFFF", std::string(31, '1'));
-    form.Edit2.SelectAll();
-    Type("FFFFFFFF");
-    ExpectTexts("-1", "FFFFFFFF", std::string(32, '1'));
-}
+INSTANTIATE_TEST_SUITE_P(Scenarios, FormModelScenarioTest, testing::ValuesIn(kScenarios),
+                         test::RowName());
 
 TEST_F(FormModelTest, LoneMinusLeftFromAProgramWrittenNumberIsReported) {
     Focus(form.Edit2);
@@ -169,14 +180,6 @@ TEST_F(FormModelTest, UnwantedKeysInDecimalAppendZeros) {
     }
 }
 
-TEST_F(FormModelTest, UnwantedKeysInBinaryDoubleTheValue) {
-    Focus(form.Edit3);
-    Type("12");
-    ExpectTexts("2", "2", "10");
-    Type("z");
-    ExpectTexts("4", "4", "100");
-}
-
 TEST_F(FormModelTest, DecimalFieldTakesSixTypedCharacters) {
     Type("9999999");
     ExpectTexts("999999", "F423F", "11110100001000111111");
@@ -199,15 +202,6 @@ TEST_F(FormModelTest, LongProgramTextCanBeShortenedButNotLengthened) {
     form.Edit1.End();
     Type("\b1");
     ExpectTexts("483641", "76139", "1110110000100111001");
-}
-
-TEST_F(FormModelTest, SelectionReplacedByTypingStillObeysTheLimit) {
-    Focus(form.Edit2);
-    Type("7FFFFFFF");
-    Focus(form.Edit1);
-    form.Edit1.SelectAll();
-    Type("8");
-    ExpectTexts("8", "8", "1000");
 }
 
 TEST_F(FormModelTest, PasteThatDoesNotFitIsRefusedWhole) {

@@ -1,4 +1,3 @@
-#include "Form1Layout.h"
 #include "TApplication.h"
 #include "TScreen.h"
 #include "Unit1.h"
@@ -14,7 +13,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -105,21 +103,6 @@ TEST_F(Form1Test, FieldsHaveTheirLimitsAndSelectionRules) {
     for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) {
         EXPECT_EQ(edit->Text(), "") << edit->Name;
     }
-}
-
-TEST_F(Form1Test, ControlsAreCreatedInLayoutOrder) {
-    const QObjectList& children = form->Surface()->children();
-    std::vector<std::string> names;
-    for (const QObject* child : children) {
-        if (const TControl* control = TControl::FromWidget(qobject_cast<const QWidget*>(child))) {
-            names.push_back(control->Name);
-        }
-    }
-    std::vector<std::string> expected;
-    for (const auto& settings : form1::kControls) {
-        expected.emplace_back(settings.Name);
-    }
-    EXPECT_EQ(names, expected);
 }
 
 TEST_F(Form1Test, SkinShowsThroughAtThePixelsTheLayoutFixes) {

@@ -235,10 +235,12 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HostilePasteTest, testing::ValuesIn(kKinds),
                          quorvel::test::RowName());
 
 // The hex and binary fields: how each reads its text, and the other of the two with its writer.
+// (Member pointers through an alias: clang-format 14 and 19 space a declared one differently.)
+using FieldOfForm1 = TEdit* TForm1::*;
 struct RadixField : quorvel::test::NamedRow {
-    TEdit* TForm1::*edit;
+    FieldOfForm1 edit;
     int32_t (*read)(std::string_view text);
-    TEdit* TForm1::*other;
+    FieldOfForm1 other;
     std::string (*writeOther)(int32_t value);
 };
 

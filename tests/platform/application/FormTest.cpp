@@ -1,14 +1,17 @@
 #include "NamedRow.h"
 #include "TApplication.h"
+#include "WindowSystem.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -276,5 +279,124 @@ TEST_P(FormGrantTest, IsTakenBackToThePlaceAndSizeTheProgramGaveInTheNormalState
 
 INSTANTIATE_TEST_SUITE_P(Grants, FormGrantTest, testing::ValuesIn(kGrants),
                          quorvel::test::RowName{});
+
+// Stands in for the windowing backend.
+class FakeWindowSystem final : public WindowSystem {
+public:
+    class FakeWatch final : public WindowWatch {
+    public:
+        explicit FakeWatch(bool& alive) : alive_(alive) { alive_ = true; }
+        ~FakeWatch() override { alive_ = false; }
+
+    private:
+        bool& alive_;
+    };
+
+    void KeepToMinimizeAndClose(QWindow& window) override {
+        keptVisible = window.isVisible();
+        kept.push_back(&window);
+    }
+
+    std::unique_ptr<WindowWatch> Watch(QWindow& window, WindowEvents windowEvents) override {
+        watched = &window;
+        events = std::move(windowEvents);
+        return std::make_unique<FakeWatch>(watchAlive);
+    }
+
+    void ReadSelection(SelectionSource, qsizetype, QObject*, SelectionDone done) override {
+        done(QString());
+    }
+
+    bool SelectionMayHaveText(SelectionSource) override { return false; }
+
+    std::vector<QWindow*> kept;
+    bool keptVisible = true;
+    QWindow* watched = nullptr;
+    WindowEvents events;
+    bool watchAlive = false;
+};
+
+// The same run on a backend that records what the form asks of it and lets a test play the events
+// that only a real window system sends.
+class FormWindowSystemTest : public FormRunTest {
+protected:
+    void SetUp() override {
+        UseWindowSystem(&fake_);
+        FormRunTest::SetUp();
+    }
+
+    void TearDown() override {
+        FormRunTest::TearDown();
+        UseWindowSystem(previous_);
+    }
+
+    WindowSystem* previous_ = &Windowing();
+    FakeWindowSystem fake_;
+};
+
+TEST_F(FormWindowSystemTest, WindowIsKeptToMinimizeAndCloseBeforeItIsMappedAndWatched) {
+    RunWith([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        ASSERT_EQ(fake_.kept.size(), 1U);
+        EXPECT_EQ(fake_.kept.front(), Window()->windowHandle());
+        EXPECT_FALSE(fake_.keptVisible);
+        EXPECT_EQ(fake_.watched, Window()->windowHandle());
+        EXPECT_TRUE(fake_.watchAlive);
+    });
+
+    // The watch goes with the form, so no event reaches a form that has gone.
+    EXPECT_FALSE(fake_.watchAlive);
+}
+
+TEST_F(FormWindowSystemTest, WindowDestroyedByAnotherClientEndsTheRunWithZero) {
+    QPointer<QWidget> window = Window();
+    const int status = RunWith([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        fake_.events.destroyed();
+        EXPECT_FALSE(Window()->isVisible());
+    });
+
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+// Qt keeps a minimize that no window manager carried out in its books; once a window manager
+// shows the window as normal, the form is restored, with its focus field, and minimize works
+// again.
+TEST_F(FormWindowSystemTest, WindowManagerShowingTheWindowNormalRestoresTheForm) {
+    RunWith([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        form_->second->setFocus();
+        Application->Minimize();
+        ASSERT_TRUE(Window()->isMinimized());
+        form_->first->setFocus();
+
+        fake_.events.managerStateChanged(true);
+        EXPECT_TRUE(Window()->isMinimized());
+
+        fake_.events.managerStateChanged(false);
+        EXPECT_FALSE(Window()->isMinimized());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        EXPECT_EQ(QApplication::focusWidget(), form_->second);
+
+        Application->Minimize();
+        EXPECT_TRUE(Window()->isMinimized());
+    });
+}
+
+TEST_F(FormWindowSystemTest, WindowManagerShowingANormalWindowNormalChangesNothing) {
+    RunWith([&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        form_->first->setFocus();
+        const QRect geometry = Window()->geometry();
+
+        fake_.events.managerStateChanged(false);
+
+        EXPECT_FALSE(Window()->isMinimized());
+        EXPECT_EQ(Window()->geometry(), geometry);
+        EXPECT_EQ(QApplication::focusWidget(), form_->first);
+    });
+}
 
 } // namespace

@@ -94,6 +94,15 @@ TEST_P(LimitPathTest, ProgramTextOverTheLimitCannotBeLengthened) {
     EXPECT_EQ(changes.Count(), 0);
 }
 
+// Every path replaces the selection; only a drop would land beside it, and fields take none.
+TEST_P(LimitPathTest, AnEditOverASelectionNeedsRoomOnlyForWhatIsLeft) {
+    Start("123456");
+    edit.SetSelStart(4);
+    edit.SetSelLength(2);
+    Insert("78");
+    EXPECT_EQ(edit.Text(), "123478");
+}
+
 TEST_P(LimitPathTest, AFieldWithoutALimitTakesAnyLength) {
     Start("1234567890");
     edit.SetMaxLength(0);
@@ -129,28 +138,6 @@ TEST_P(PasteLimitTest, APastedCharacterOutsideLatin1ShowsAsTheQuestionMarkItRead
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, PasteLimitTest, testing::ValuesIn(kPastePaths),
-                         quorvel::test::RowName());
-
-// A drop lands at the drop point and replaces no selection, so it has no row here.
-const InsertPath kSelectionReplacingPaths[] = {
-    {"Typing", Path::Typing},
-    {"ShiftInsert", Path::ShiftInsert},
-    {"CtrlV", Path::CtrlV},
-    {"ContextMenuPaste", Path::ContextMenu},
-    {"InputMethodCommit", Path::InputMethod},
-};
-
-class SelectionLimitTest : public LimitPathTest {};
-
-TEST_P(SelectionLimitTest, AnEditOverASelectionNeedsRoomOnlyForWhatIsLeft) {
-    Start("123456");
-    edit.SetSelStart(4);
-    edit.SetSelLength(2);
-    Insert("78");
-    EXPECT_EQ(edit.Text(), "123478");
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, SelectionLimitTest, testing::ValuesIn(kSelectionReplacingPaths),
                          quorvel::test::RowName());
 
 // --- Program text over the limit ---

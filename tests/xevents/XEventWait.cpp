@@ -2,7 +2,7 @@
 
 #include <poll.h>
 
-namespace quorvel::bench {
+namespace quorvel::xevents {
 
 bool NextEvent(Display* display, std::chrono::steady_clock::time_point deadline, XEvent& event) {
     while (XPending(display) == 0) {
@@ -18,4 +18,4 @@ bool NextEvent(Display* display, std::chrono::steady_clock::time_point deadline,
     return true;
 }
 
-} // namespace quorvel::bench
+} // namespace quorvel::xevents
