@@ -2,7 +2,10 @@
 include(GNUInstallDirs)
 
 set(quorvel_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+# The desktop file and the icons are named as the running program names itself to the desktop;
+# AppStream asks for a lowercase component ID, which names the metainfo file.
 set(quorvel_app_id org.quorvel.Quorvel)
+set(quorvel_component_id org.quorvel.quorvel)
 # GNUInstallDirs would name the folder after the project, Quorvel; Debian wants the package name.
 set(QUORVEL_INSTALL_DOCDIR ${CMAKE_INSTALL_DATADIR}/doc/quorvel)
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
@@ -38,7 +41,7 @@ set_target_properties(quorvel PROPERTIES INSTALL_RPATH "")
 install(TARGETS quorvel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${quorvel_packaging_dir}/${quorvel_app_id}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${quorvel_packaging_dir}/${quorvel_app_id}.metainfo.xml
+install(FILES ${quorvel_packaging_dir}/${quorvel_component_id}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 get_target_property(quorvel_icon_theme_dir quorvel_icon_theme QUORVEL_ICON_THEME_DIR)
 install(DIRECTORY ${quorvel_icon_theme_dir}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)

@@ -3,9 +3,12 @@
 #   scripts/setup.sh run        building and running the program
 #   scripts/setup.sh display    the virtual X server that the run command falls back to
 #   scripts/setup.sh package    building the Debian package
+#   scripts/setup.sh fuzz       building the libFuzzer targets with clang
 #   scripts/setup.sh window-managers   the window managers the end-to-end tests run under
-#   scripts/setup.sh            all of these, and everything the tests and benchmarks need
-# Several tasks may be named at once.
+#   scripts/setup.sh test       run, display and package, the window managers, and everything
+#                               the tests and benchmarks need; the default
+# Several tasks may be named at once. Every name is one that Debian 12 and 13 both have: none
+# carries a release's version.
 set -eu
 
 # Building and running the program.
@@ -18,11 +21,16 @@ display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"
 # The Debian package: its build flags and library dependencies.
 package_packages="dpkg-dev file"
 
+# The libFuzzer targets: the release's default clang and its sanitizer and fuzzer runtime (the
+# unversioned name follows clang's version), and what configuring the tests' tree asks for.
+fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
+
 # The window managers people run that treat a fixed window each in its own way, besides openbox.
 window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
 
-# The tests, the sanitizer pass and the benchmarks, on top of all of the above.
-test_packages="clang-format libclang-rt-14-dev
+# The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
+# sanitizer pass builds with g++, whose runtime comes with it.
+test_packages="clang-format
 libgtest-dev libgmock-dev libbenchmark-dev python3
 xclip libx11-dev x11-xserver-utils
 desktop-file-utils appstream lintian
@@ -36,10 +44,11 @@ for task in "$@"; do
     run) packages="$packages $run_packages" ;;
     display) packages="$packages $display_packages" ;;
     package) packages="$packages $run_packages $package_packages" ;;
+    fuzz) packages="$packages $run_packages $fuzz_packages" ;;
     window-managers) packages="$packages $display_packages $window_manager_packages" ;;
     test) packages="$packages $run_packages $display_packages $package_packages $test_packages $window_manager_packages" ;;
     *)
-        echo "setup: unknown task '$task' (run, display, package, window-managers or test)" >&2
+        echo "setup: unknown task '$task' (run, display, package, fuzz, window-managers or test)" >&2
         exit 1
         ;;
     esac

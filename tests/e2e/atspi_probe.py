@@ -4,6 +4,9 @@ atspi_probe.py PID describe     prints the program's accessible tree, one line p
                                 indentation, role, name in quotes, then its relations
 atspi_probe.py PID press NAME   performs the press action of the push button named NAME
 
+A role is printed as its AT-SPI constant (ROLE_PUSH_BUTTON), not as the library's English name
+for it, which changes between releases ("push button" became "button").
+
 Waits up to 30 s for the program to appear on the accessibility bus.
 """
 
@@ -35,26 +38,30 @@ def relations(accessible):
     return sorted(described)
 
 
+def role(accessible):
+    return pyatspi.Role(int(accessible.getRole()))
+
+
 def describe(accessible, depth=0):
-    line = "  " * depth + f"{accessible.getRoleName()} '{accessible.name}'"
+    line = "  " * depth + f"{role(accessible)} '{accessible.name}'"
     related = relations(accessible)
     print(" ".join([line] + related))
     for child in accessible:
         describe(child, depth + 1)
 
 
-def find(accessible, role, name):
-    if accessible.getRoleName() == role and accessible.name == name:
+def find(accessible, wanted_role, name):
+    if role(accessible) == wanted_role and accessible.name == name:
         return accessible
     for child in accessible:
-        found = find(child, role, name)
+        found = find(child, wanted_role, name)
         if found is not None:
             return found
     return None
 
 
 def press(app, name):
-    button = find(app, "push button", name)
+    button = find(app, pyatspi.ROLE_PUSH_BUTTON, name)
     if button is None:
         sys.exit(f"no push button named '{name}'")
     action = button.queryAction()

@@ -1,11 +1,16 @@
 #!/bin/bash
 # A clipboard of 100 MiB is refused whole by every field without the program stalling or keeping
-# the memory: the next key is answered, the program's memory stays small, and the clipboard's
-# owner is left able to serve others.
+# the memory: the next key is answered, the program's memory grows by far less than the text, and
+# the clipboard's owner is left able to serve others.
 . "$(dirname "$0")/lib.sh"
 
+# Growth is measured, not the total: a sanitizer build starts near 100 MiB by itself. Its
+# quarantine keeps freed memory resident, up to 256 MiB; a small one leaves the growth the
+# program's own and still catches a use soon after a free.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 start_display 1024x768
 start_program
+rss_before=$(app_rss_kib)
 
 head -c $((100 << 20)) /dev/zero | tr '\0' '1' >"$work/huge"
 xclip -selection clipboard -i "$work/huge"
@@ -29,5 +34,6 @@ targets=$(poll_for xclip -selection clipboard -o -t TARGETS)
 case $targets in *UTF8_STRING*) ;; *) fail "xclip no longer serves the clipboard after the refusals" ;; esac
 
 rss=$(app_rss_kib)
-[ "$rss" -lt $((100 * 1024)) ] || fail "the program keeps $rss KiB after the pastes"
+[ $((rss - rss_before)) -lt $((50 * 1024)) ] ||
+    fail "the program keeps $rss KiB after the pastes, $rss_before KiB before them"
 echo PASS

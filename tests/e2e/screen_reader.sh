@@ -29,19 +29,19 @@ start_display 1024x768
 start_program
 read_tree
 cat >"$work/expected.txt" <<'EOF'
-application 'quorvel'
-  frame 'quorvel'
-    image 'Quorvel 1.0'
-    label 'Dec' label-for:Decimal
-    label 'Hex' label-for:Hexadecimal
-    label 'Bin' label-for:Binary
-    label '$'
-    label '%'
-    push button 'Get Down!'
-    push button 'Close Quorvel'
-    text 'Decimal' labelled-by:Dec
-    text 'Hexadecimal' labelled-by:Hex
-    text 'Binary' labelled-by:Bin
+ROLE_APPLICATION 'quorvel'
+  ROLE_FRAME 'quorvel'
+    ROLE_IMAGE 'Quorvel 1.0'
+    ROLE_LABEL 'Dec' label-for:Decimal
+    ROLE_LABEL 'Hex' label-for:Hexadecimal
+    ROLE_LABEL 'Bin' label-for:Binary
+    ROLE_LABEL '$'
+    ROLE_LABEL '%'
+    ROLE_PUSH_BUTTON 'Get Down!'
+    ROLE_PUSH_BUTTON 'Close Quorvel'
+    ROLE_TEXT 'Decimal' labelled-by:Dec
+    ROLE_TEXT 'Hexadecimal' labelled-by:Hex
+    ROLE_TEXT 'Binary' labelled-by:Bin
 EOF
 diff -u "$work/expected.txt" "$work/tree.txt" >&2 || fail "the accessible tree differs (above)"
 

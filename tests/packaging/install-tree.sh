@@ -13,11 +13,14 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+# The desktop file and icons carry the name the program gives the desktop; the metainfo file the
+# lowercase component ID.
 id=org.quorvel.Quorvel
+component_id=org.quorvel.quorvel
 [ -x "$prefix/bin/quorvel" ] || fail "bin/quorvel is missing or not executable"
 for file in \
     "share/applications/$id.desktop" \
-    "share/metainfo/$id.metainfo.xml" \
+    "share/metainfo/$component_id.metainfo.xml" \
     "share/icons/hicolor/scalable/apps/$id.svg" \
     share/man/man1/quorvel.1.gz \
     share/doc/quorvel/copyright \
@@ -44,5 +47,5 @@ man_warnings=$(MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/quorvel.1.g
 # The installed entry must still validate, and with the metainfo and the icons it must form a
 # tree that software centres accept.
 desktop-file-validate "$prefix/share/applications/$id.desktop"
-appstreamcli validate-tree --no-net "$prefix"
+sh "$(dirname "$0")/appstream.sh" validate-tree "$prefix"
 echo PASS
