@@ -6,10 +6,13 @@ program=$1
 work=$(mktemp -d)
 app_pid=""
 
+# The window manager is ended at once: fluxbox now and then hangs in its handler of SIGTERM and
+# would stay behind.
 cleanup() {
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    for pid in $app_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
+    [ -z "$wm_pid" ] || kill -KILL "$wm_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT

@@ -72,11 +72,22 @@ start_named_window_manager() { # NAME
     esac
 }
 
+window_manager_ended() {
+    ! kill -0 "$wm_pid" 2>/dev/null
+}
+
+# Asks the window manager to end, and ends it when it has not within the wait limit: fluxbox now
+# and then hangs in its handler of SIGTERM.
+stop_window_manager() {
+    kill "$wm_pid"
+    wait_for window_manager_ended || kill -KILL "$wm_pid"
+    wait "$wm_pid" 2>/dev/null || true
+}
+
 # Ends the window manager and starts it again, as a user does after changing its settings. What
 # the first one left on the root window goes, so that the wait is for the second one.
 restart_window_manager() {
-    kill "$wm_pid"
-    wait "$wm_pid" 2>/dev/null || true
+    stop_window_manager
     wm_pid=""
     for property in _NET_SUPPORTING_WM_CHECK _NET_CLIENT_LIST \
         "$(window_manager_ready_property "$wm_name")"; do
