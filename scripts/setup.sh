@@ -35,7 +35,8 @@ libgtest-dev libgmock-dev libbenchmark-dev python3
 xclip libx11-dev x11-xserver-utils
 desktop-file-utils appstream lintian
 at-spi2-core python3-pyatspi dbus x11-xkb-utils
-qt6-translations-l10n qt6-gtk-platformtheme"
+qt6-translations-l10n qt6-gtk-platformtheme
+weston qt6-wayland"
 
 [ $# -gt 0 ] || set -- test
 packages=""

@@ -3,12 +3,14 @@
 #include "AnsiText.h"
 #include "Graphics.h"
 #include "TControl.h"
+#include "WindowSystem.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
@@ -41,6 +43,17 @@ private:
 // Qt tells nothing of the pointer shape's size: the standard arrow is 16 pixels high, which is
 // what Qt's own tips assume on X11 as well.
 constexpr int kPointerHeight = 16;
+
+// Where the tip must stay: on the screen under the pointer. Where Qt does not know where windows
+// are on the screen (Wayland), only within the window it tells of, which the compositor keeps on
+// the screen: the screen's edges are at coordinates Qt does not know.
+QRect TipArea(const QWidget& control, QPoint pointer) {
+    if (!Windowing().KnowsWindowPositions()) {
+        return control.window()->frameGeometry();
+    }
+    const QScreen* screen = QGuiApplication::screenAt(pointer);
+    return (screen ? screen : QGuiApplication::primaryScreen())->geometry();
+}
 
 } // namespace
 
@@ -167,11 +180,12 @@ void HintManager::ShowTip() {
     }
     const HintSettings settings = settings_();
     const QPoint pointer = QCursor::pos();
-    const QScreen* screen = QGuiApplication::screenAt(pointer);
-    const QRect area = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
     tip_.SetColour(ToQColor(settings.HintColor));
     tip_.SetText(FromAnsiText(control->Hint));
-    tip_.move(HintPosition(pointer, kPointerHeight, tip_.size(), area));
+    tip_.move(HintPosition(pointer, kPointerHeight, tip_.size(), TipArea(*current_, pointer)));
+    // The tip belongs to the window it tells of; on Wayland it is placed relative to that window.
+    tip_.winId();
+    tip_.windowHandle()->setTransientParent(current_->window()->windowHandle());
     tip_.show();
     tip_.raise();
     showing_ = true;

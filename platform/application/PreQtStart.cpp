@@ -3,6 +3,8 @@
 #include "BrokenPipes.h"
 #include "PlatformTheme.h"
 #include "QtPlatformChoice.h"
+#include "SignalClose.h"
+#include "WaylandStartCheck.h"
 #include "X11StartCheck.h"
 
 #include <QFileInfo>
@@ -19,21 +21,47 @@ char* ProgramPath(int argc, char** argv) {
     return argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' ? argv[0] : fallback;
 }
 
-// Why the window cannot be shown, as one line for the user, or empty when it can. Platforms other
-// than X11 are left to Qt.
+// Chooses Qt's platform where the user names none, and says why the window cannot be shown there,
+// as one line for the user, or empty when it can. Qt on Wayland cannot place a top-level window,
+// XWayland can: X11 wherever an X display can show the window, Wayland where the X display fails
+// or is not named and a Wayland display is. An X display that is named and fails, with no Wayland
+// display to go to, is what the line tells of. Platforms other than X11 and Wayland are left to Qt.
 std::string StartProblem(const char* programPath) {
-    if (!QtWillRunOnX11(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString(),
-                        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))) {
+    const std::string programName =
+        QFileInfo(QString::fromLocal8Bit(programPath)).fileName().toStdString();
+    const std::string named =
+        FirstQtPlatform(qEnvironmentVariable("QT_QPA_PLATFORM").toStdString());
+    switch (KindOfQtPlatform(named)) {
+    case QtPlatformKind::X11:
+        return X11StartProblem(programName);
+    case QtPlatformKind::Wayland:
+        return WaylandStartProblem(programName, named);
+    case QtPlatformKind::Other:
+        return {};
+    case QtPlatformKind::Unnamed:
+        break;
+    }
+    const std::string onX11 = X11StartProblem(programName);
+    if (onX11.empty()) {
+        AskQtFor("xcb");
         return {};
     }
-    return X11StartProblem(QFileInfo(QString::fromLocal8Bit(programPath)).fileName().toStdString());
+    if (!WaylandDisplayNamed()) {
+        return onX11;
+    }
+    const std::string onWayland = WaylandStartProblem(programName, "wayland");
+    if (onWayland.empty()) {
+        AskQtFor("wayland");
+        return {};
+    }
+    return qEnvironmentVariableIsEmpty("DISPLAY") ? onWayland : onX11;
 }
 
 } // namespace
 
 PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv), nullptr} {
+    EndOnCloseSignals();
     IgnoreBrokenPipes();
-    PreferXcbUnderX11();
     PreferBuiltInPlatformTheme();
     const std::string problem = StartProblem(qtArgv_[0]);
     if (!problem.empty()) {

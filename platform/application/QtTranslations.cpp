@@ -1,6 +1,7 @@
 #include "QtTranslations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -8,6 +9,10 @@
 #include <memory>
 
 QTranslator* InstallQtTranslations(const QLocale& locale) {
+    // Qt turns the whole application around for a right-to-left catalogue (Hebrew, Arabic), unless
+    // a direction was set: the window, its tips and the error box are the program's own
+    // left-to-right design, whose texts read as written.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     // The first language the user prefers decides: Qt's source texts are its English.
     const QStringList languages = locale.uiLanguages();
     if (languages.isEmpty()) {

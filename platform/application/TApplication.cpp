@@ -8,10 +8,12 @@
 #include "Exception.h"
 #include "GenericWindowSystem.h"
 #include "Hints.h"
+#include "QtPlatformChoice.h"
 #include "QtTranslations.h"
 #include "ScreenChange.h"
 #include "SignalClose.h"
 #include "TScreen.h"
+#include "WaylandWindowSystem.h"
 #include "X11WindowSystem.h"
 
 #include <QFile>
@@ -20,6 +22,8 @@
 #include <QIcon>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 TApplication* Application = nullptr;
 
@@ -29,10 +33,16 @@ constexpr char kIconResource[] = ":/MAINICON.ico";
 
 // Chosen once, by the platform Qt runs on.
 std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    switch (KindOfQtPlatform(QGuiApplication::platformName().toStdString())) {
+    case QtPlatformKind::X11:
         if (auto x11 = X11WindowSystem::Create()) {
             return x11;
         }
+        break;
+    case QtPlatformKind::Wayland:
+        return std::make_unique<WaylandWindowSystem>();
+    default:
+        break;
     }
     return std::make_unique<GenericWindowSystem>();
 }
@@ -62,6 +72,7 @@ TApplication::TApplication(int argc, char** argv)
 }
 
 TApplication::~TApplication() {
+    const bool endBeforeQt = windowSystem_->EndsBeforeQtTearsDown();
     DestroyForms();
     signalClose_.reset();
     caretBlink_.reset();
@@ -73,6 +84,10 @@ TApplication::~TApplication() {
     UseWindowSystem(nullptr);
     windowSystem_.reset();
     Application = nullptr;
+    if (endBeforeQt) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
 }
 
 void TApplication::Initialize() {}

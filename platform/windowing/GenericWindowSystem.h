@@ -4,7 +4,7 @@
 
 // Where Qt gives all there is: the window manager's functions are left as Qt sets them, no
 // window is watched, and selections are Qt's clipboard, read at once.
-class GenericWindowSystem final : public WindowSystem {
+class GenericWindowSystem : public WindowSystem {
 public:
     void KeepToMinimizeAndClose(QWindow& window) override;
     std::unique_ptr<WindowWatch> Watch(QWindow& window, WindowEvents events) override;

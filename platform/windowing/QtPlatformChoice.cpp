@@ -2,18 +2,42 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <algorithm>
+#include <cctype>
 
-void PreferXcbUnderX11() {
-    if (qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
+namespace {
+
+// The first part between separators that is not empty, as Qt skips empty ones.
+std::string_view FirstPart(std::string_view text, char separator) {
+    while (!text.empty()) {
+        const std::string_view part = text.substr(0, text.find(separator));
+        if (!part.empty()) {
+            return part;
+        }
+        text.remove_prefix(1);
     }
+    return {};
 }
 
-bool QtWillRunOnX11(std::string_view qpaPlatform, bool waylandDisplayNamed) {
-    if (qpaPlatform.empty()) {
-        return !waylandDisplayNamed;
+} // namespace
+
+std::string FirstQtPlatform(std::string_view qpaPlatform) {
+    std::string first(FirstPart(FirstPart(qpaPlatform, ';'), ':'));
+    std::transform(first.begin(), first.end(), first.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return first;
+}
+
+QtPlatformKind KindOfQtPlatform(std::string_view plugin) {
+    if (plugin.empty()) {
+        return QtPlatformKind::Unnamed;
     }
-    // A list of fallbacks separated by ';' starts with the one Qt tries first; options follow ':'.
-    const std::string_view first = qpaPlatform.substr(0, qpaPlatform.find_first_of(";:"));
-    return first == "xcb";
+    if (plugin == "xcb") {
+        return QtPlatformKind::X11;
+    }
+    return plugin.starts_with("wayland") ? QtPlatformKind::Wayland : QtPlatformKind::Other;
+}
+
+void AskQtFor(const char* plugin) {
+    qputenv("QT_QPA_PLATFORM", plugin);
 }

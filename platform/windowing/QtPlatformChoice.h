@@ -1,13 +1,19 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // Which platform Qt is going to run on, decided before the QApplication exists.
 
-// Qt on Wayland cannot place a top-level window; XWayland can. When an X display is named and the
-// user names no platform, Qt is asked for xcb.
-void PreferXcbUnderX11();
+enum class QtPlatformKind { Unnamed, X11, Wayland, Other };
 
-// Whether Qt is going to run on an X display, from QT_QPA_PLATFORM (empty when unset) and whether a
-// Wayland display is named; DISPLAY has already chosen xcb when it is set.
-bool QtWillRunOnX11(std::string_view qpaPlatform, bool waylandDisplayNamed);
+// The platform plugin Qt tries first for QT_QPA_PLATFORM (empty when unset): the first of a list
+// of fallbacks separated by ';', without its options after ':', in lower case, empty parts
+// skipped, as Qt reads it. Empty when the text names none.
+std::string FirstQtPlatform(std::string_view qpaPlatform);
+
+// What that plugin runs on: "xcb" on X11, "wayland", "wayland-egl" and the like on Wayland.
+QtPlatformKind KindOfQtPlatform(std::string_view plugin);
+
+// Asks Qt for this platform plugin, in place of its own choice.
+void AskQtFor(const char* plugin);

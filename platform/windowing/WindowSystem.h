@@ -10,8 +10,9 @@ class QWindow;
 
 // What the component layer asks of the windowing system below Qt, beyond what Qt itself does.
 // One backend is chosen at start from the platform Qt runs on: the X11 one under Qt's xcb
-// platform, the generic one (Qt's clipboard, nothing else) anywhere else. A backend that talks to a
-// display of its own also ends the process quietly, with status 0, once that display is lost.
+// platform, the Wayland one under Qt's Wayland platforms, the generic one (Qt's clipboard, nothing
+// else) anywhere else. A backend that talks to a display of its own also ends the process quietly,
+// with status 0, once that display is lost.
 
 enum class SelectionSource { Clipboard, Primary };
 
@@ -56,6 +57,14 @@ public:
 
     // Whether the selection has an owner that may offer text, without asking the owner.
     virtual bool SelectionMayHaveText(SelectionSource source) = 0;
+
+    // Whether Qt knows where top-level windows are on the screen. Where it does not (Wayland), a
+    // window placed on the screen by its coordinates lands where the compositor puts it.
+    virtual bool KnowsWindowPositions() const { return true; }
+
+    // Whether the process is to end, with status 0, once the forms are gone and before the
+    // QApplication goes, leaving the connection for the system to close.
+    virtual bool EndsBeforeQtTearsDown() const { return false; }
 };
 
 // The backend in use: the one the application installed, or the generic one before that.

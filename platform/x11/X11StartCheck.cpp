@@ -1,5 +1,6 @@
 #include "X11StartCheck.h"
 
+#include "StartLine.h"
 #include "X11Connection.h"
 
 #include <cstdlib>
@@ -9,11 +10,6 @@ namespace {
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? value : "";
-}
-
-std::string HowToRun(std::string_view programName) {
-    return "run it in a graphical session, or on a virtual X server: xvfb-run " +
-           std::string(programName);
 }
 
 const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id) {
@@ -60,14 +56,14 @@ bool QtPaintsInVisual(uint8_t depth, uint8_t visualClass) {
 }
 
 std::string X11StartProblem(std::string_view programName) {
-    const std::string prefix = std::string(programName) + ": cannot show its window: ";
     if (Environment("DISPLAY").empty()) {
-        return prefix + "no display (DISPLAY is not set); " + HowToRun(programName);
+        return CannotShowLine(programName, "no display (DISPLAY is not set); " +
+                                               HowToRunWithoutDisplay(programName));
     }
     const X11OwnConnection display;
-    const std::string problem =
-        display.Broken()
-            ? "cannot open the X display " + Environment("DISPLAY") + "; " + HowToRun(programName)
-            : ScreenProblem(display, programName);
-    return problem.empty() ? problem : prefix + problem;
+    const std::string problem = display.Broken()
+                                    ? "cannot open the X display " + Environment("DISPLAY") + "; " +
+                                          HowToRunWithoutDisplay(programName)
+                                    : ScreenProblem(display, programName);
+    return problem.empty() ? problem : CannotShowLine(programName, problem);
 }

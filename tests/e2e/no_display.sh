@@ -1,6 +1,6 @@
 #!/bin/bash
-# With no display to show the window on, the program says so in one line, with how to run it, and
-# ends with status 1 instead of Qt's abort.
+# With no display to show the window on, X11 or Wayland, the program says so in one line, with
+# how to run it, and ends with status 1 instead of Qt's abort.
 . "$(dirname "$0")/lib.sh"
 
 expect_one_line_and_status_1() { # WHAT MUST-MENTION COMMAND...
@@ -26,4 +26,10 @@ while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
 done
 expect_one_line_and_status_1 "no X server at :$number" ":$number" \
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=":$number" "$program"
+# A Wayland session's name with no compositor behind it, and no X display.
+expect_one_line_and_status_1 "a Wayland display leading nowhere" "quorvel-nowhere" \
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=quorvel-nowhere \
+    "$program"
+expect_one_line_and_status_1 "Qt asked for Wayland, nothing there" "wayland-0" \
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR="$work" "$program"
 echo PASS

@@ -1,7 +1,11 @@
 #include "NamedRow.h"
 #include "QtPlatformChoice.h"
+#include "QtPlatformPlugins.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -17,31 +21,69 @@ TEST(ApplicationArguments, QtSeesTheProgramPathAlone) {
 
 struct PlatformCase : quorvel::test::NamedRow {
     std::string qpaPlatform;
-    bool waylandDisplayNamed;
-    bool runsOnX11;
+    std::string first;
+    QtPlatformKind kind;
 };
 
 class ApplicationPlatformTest : public testing::TestWithParam<PlatformCase> {};
 
-TEST_P(ApplicationPlatformTest, DisplayIsCheckedOnlyWhereQtRunsOnX11) {
-    EXPECT_EQ(QtWillRunOnX11(GetParam().qpaPlatform, GetParam().waylandDisplayNamed),
-              GetParam().runsOnX11);
+TEST_P(ApplicationPlatformTest, NamedPlatformIsTheOneQtTriesFirst) {
+    const std::string first = FirstQtPlatform(GetParam().qpaPlatform);
+    EXPECT_EQ(first, GetParam().first);
+    EXPECT_EQ(KindOfQtPlatform(first), GetParam().kind);
 }
 
 const PlatformCase kPlatformCases[] = {
-    {"UnsetWithoutWayland", "", false, true},
-    {"UnsetUnderWayland", "", true, false},
-    {"Xcb", "xcb", false, true},
-    {"XcbUnderWayland", "xcb", true, true},
-    {"XcbWithOptions", "xcb:nomitshm", false, true},
-    {"XcbFirstOfFallbacks", "xcb;offscreen", false, true},
-    {"WaylandFirstOfFallbacks", "wayland;xcb", false, false},
-    {"Offscreen", "offscreen", false, false},
-    {"Wayland", "wayland", true, false},
-    {"PrefixOfXcbIsNotXcb", "xc", false, false},
+    {"Unset", "", "", QtPlatformKind::Unnamed},
+    {"Xcb", "xcb", "xcb", QtPlatformKind::X11},
+    {"XcbWithOptions", "xcb:nomitshm", "xcb", QtPlatformKind::X11},
+    {"XcbFirstOfFallbacks", "xcb;offscreen", "xcb", QtPlatformKind::X11},
+    {"WaylandFirstOfFallbacks", "wayland;xcb", "wayland", QtPlatformKind::Wayland},
+    {"WaylandEgl", "wayland-egl", "wayland-egl", QtPlatformKind::Wayland},
+    {"Offscreen", "offscreen", "offscreen", QtPlatformKind::Other},
+    {"PrefixOfXcbIsNotXcb", "xc", "xc", QtPlatformKind::Other},
+    // Qt reads the names in lower case and skips empty entries.
+    {"NamesAreCaseBlind", "XCB", "xcb", QtPlatformKind::X11},
+    {"EmptyFallbacksAreSkipped", ";;wayland", "wayland", QtPlatformKind::Wayland},
+    {"EmptyNameBeforeOptionsIsSkipped", ":xcb", "xcb", QtPlatformKind::X11},
+    {"SeparatorsAloneNameNothing", ";:;", "", QtPlatformKind::Unnamed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ApplicationPlatformTest, testing::ValuesIn(kPlatformCases),
                          quorvel::test::RowName());
+
+// ---- Qt's platform plugins, by the keys in their metadata --------------------------------------
+
+QString SystemPlatformsFolder() {
+    return QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+}
+
+TEST(QtPlatformPlugins, FindsTheInstalledOnesByName) {
+    EXPECT_TRUE(QtHasPlatformPlugin(QStringLiteral("xcb")));
+    EXPECT_TRUE(QtHasPlatformPlugin(QStringLiteral("OFFSCREEN")));
+    EXPECT_FALSE(QtHasPlatformPlugin(QStringLiteral("no-such-platform")));
+}
+
+// The offscreen plugin under the Wayland plugin's file name is still the offscreen plugin, and a
+// file that is no plugin is none.
+TEST(QtPlatformPlugins, GoesByTheKeysNotByTheFileName) {
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QFile::copy(SystemPlatformsFolder() + QStringLiteral("/libqoffscreen.so"),
+                            folder.filePath(QStringLiteral("libqwayland-generic.so"))));
+    QFile notAPlugin(folder.filePath(QStringLiteral("libqxcb.so")));
+    ASSERT_TRUE(notAPlugin.open(QIODevice::WriteOnly));
+    notAPlugin.write("not a plugin");
+    notAPlugin.close();
+
+    const QStringList folders = {folder.path()};
+    EXPECT_TRUE(QtHasPlatformPluginIn(QStringLiteral("offscreen"), folders));
+    EXPECT_FALSE(QtHasPlatformPluginIn(QStringLiteral("wayland"), folders));
+    EXPECT_FALSE(QtHasPlatformPluginIn(QStringLiteral("xcb"), folders));
+}
+
+TEST(QtPlatformPlugins, AMissingFolderHoldsNone) {
+    EXPECT_FALSE(QtHasPlatformPluginIn(QStringLiteral("xcb"), {QStringLiteral("/nonexistent")}));
+}
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "NamedRow.h"
 #include "TApplication.h"
 #include "TControl.h"
+#include "WaylandWindowSystem.h"
+#include "WindowSystem.h"
 
 #include <QCursor>
 #include <QEnterEvent>
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -323,6 +326,24 @@ TEST_F(HintTest, TipAtTheScreensRightEdgeEndsThere) {
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->frameGeometry().right(), 799);
     EXPECT_EQ(tip->y(), 116);
+}
+
+// Under Wayland the positions Qt gives windows are its own, and so are the screen's edges: the tip
+// keeps within the window it tells of, which the compositor keeps on the screen. The window ends
+// at x = 499, far from the screen's right edge.
+TEST_F(HintTest, WhereWindowPositionsAreUnknownTheTipEndsAtItsWindowsRightEdge) {
+    WindowSystem& before = Windowing();
+    WaylandWindowSystem wayland;
+    UseWindowSystem(&wayland);
+    QCursor::setPos(495, 205);
+    ShowTipOf(close_);
+    const HintWindow* tip = VisibleTip();
+    UseWindowSystem(&before);
+
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->frameGeometry().right(), window_.frameGeometry().right());
+    EXPECT_EQ(tip->y(), 221);
+    EXPECT_EQ(tip->windowHandle()->transientParent(), window_.windowHandle());
 }
 
 TEST_F(HintTest, TipSitsBelowThePointerByThePointersHeight) {

@@ -1,8 +1,10 @@
 #include "QtTranslations.h"
 
+#include "EditContextMenu.h"
 #include "NamedRow.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -65,6 +67,32 @@ const LanguageCase kLanguageCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Locales, QtTranslationsTest, testing::ValuesIn(kLanguageCases),
                          quorvel::test::RowName());
+
+// Qt's Hebrew and Arabic catalogues say their language reads right to left, which would mirror
+// the whole application: the hint would read "!Get Down" and the error box put its icon on the
+// right. The program keeps its left-to-right layout, and Qt's words are still translated.
+class QtTranslationsDirectionTest : public testing::TestWithParam<quorvel::test::NamedRow> {
+protected:
+    void TearDown() override { delete translator_; }
+
+    QTranslator* translator_ = nullptr;
+};
+
+TEST_P(QtTranslationsDirectionTest, ProgramStaysLeftToRightWithQtsWordsTranslated) {
+    translator_ = InstallQtTranslations(QLocale(QString::fromLatin1(GetParam().name)));
+    ASSERT_NE(translator_, nullptr);
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QLineEdit edit;
+    EXPECT_TRUE(edit.isLeftToRight());
+    const std::unique_ptr<QMenu> menu(CreateEditContextMenu(edit, {}));
+    EXPECT_TRUE(menu->isLeftToRight());
+    EXPECT_NE(ContextMenuItems(), kEnglishItems);
+}
+
+const quorvel::test::NamedRow kRightToLeftLocales[] = {{"he_IL"}, {"ar_EG"}};
+
+INSTANTIATE_TEST_SUITE_P(RightToLeftLanguages, QtTranslationsDirectionTest,
+                         testing::ValuesIn(kRightToLeftLocales), quorvel::test::RowName());
 
 TEST(QtTranslationsRemoval, DeletingTheTranslatorBringsEnglishBack) {
     QTranslator* translator = InstallQtTranslations(QLocale(QStringLiteral("de_DE")));

@@ -1,0 +1,78 @@
+#include "WaylandStartCheck.h"
+
+#include "QtPlatformPlugins.h"
+#include "StartLine.h"
+
+#include <QString>
+#include <cstdlib>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool SocketAnswers(const std::string& path) {
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof(address.sun_path)) {
+        return false;
+    }
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int socketFd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socketFd < 0) {
+        return false;
+    }
+    const bool answers =
+        connect(socketFd, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) == 0;
+    close(socketFd);
+    return answers;
+}
+
+// Where the Wayland client library looks for the display, as it does: WAYLAND_DISPLAY, or
+// wayland-0 when unset, as a path of its own or a name in XDG_RUNTIME_DIR.
+std::string DisplayProblem(std::string_view programName) {
+    if (!Environment("WAYLAND_SOCKET").empty()) {
+        return {}; // already connected by whoever started the program
+    }
+    std::string name = Environment("WAYLAND_DISPLAY");
+    if (name.empty()) {
+        name = "wayland-0";
+    }
+    std::string path = name;
+    if (name.front() != '/') {
+        const std::string runtimeFolder = Environment("XDG_RUNTIME_DIR");
+        if (runtimeFolder.empty()) {
+            return "no Wayland display " + name + " to be found: XDG_RUNTIME_DIR is not set; " +
+                   HowToRunWithoutDisplay(programName);
+        }
+        path = runtimeFolder + "/" + name;
+    }
+    if (!SocketAnswers(path)) {
+        return "cannot connect to the Wayland display " + name + " (nothing answers at " + path +
+               "); " + HowToRunWithoutDisplay(programName);
+    }
+    return {};
+}
+
+} // namespace
+
+bool WaylandDisplayNamed() {
+    return !Environment("WAYLAND_DISPLAY").empty() || !Environment("WAYLAND_SOCKET").empty();
+}
+
+std::string WaylandStartProblem(std::string_view programName, std::string_view plugin) {
+    std::string problem = DisplayProblem(programName);
+    if (problem.empty() && !QtHasPlatformPlugin(QString::fromUtf8(
+                               plugin.data(), static_cast<qsizetype>(plugin.size())))) {
+        problem = "Qt's Wayland platform plugin " + std::string(plugin) +
+                  " is not installed (on Debian: the package qt6-wayland); install it, or run the "
+                  "program on an X display";
+    }
+    return problem.empty() ? problem : CannotShowLine(programName, problem);
+}
