@@ -1,5 +1,7 @@
 #include "WindowPlaceHold.h"
 
+#include "WindowSystem.h"
+
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
@@ -63,8 +65,11 @@ void WindowPlaceHold::Restore() {
     if (granted != Qt::WindowNoState) {
         window_.setWindowState(window_.windowState() & ~granted);
     }
+    // Where Qt does not know where windows are (Wayland), the compositor places them: the size
+    // holds, the position is the compositor's.
+    const bool placed = Windowing().KnowsWindowPositions();
     const QRect now = window_.geometry();
-    if (now == place_) {
+    if (placed ? now == place_ : now.size() == place_.size()) {
         refused_ = QRect();
         return;
     }
@@ -72,5 +77,9 @@ void WindowPlaceHold::Restore() {
         return;
     }
     refused_ = now;
-    window_.setGeometry(place_);
+    if (placed) {
+        window_.setGeometry(place_);
+    } else {
+        window_.resize(place_.size());
+    }
 }

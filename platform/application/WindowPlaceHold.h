@@ -5,7 +5,8 @@
 
 class QWidget;
 
-// Holds a top-level window at the place and size that the program gave it, in the normal state.
+// Holds a top-level window at the place and size that the program gave it, in the normal state;
+// where the compositor places windows (Wayland), at its size and in the normal state.
 // Some window managers let the user move, maximize or fullscreen any window, whatever the window
 // asks for: what they grant is taken back at once. The program's own moves and resizes set the
 // place; those made by the window system are undone. A window manager that answers with the same
