@@ -1,19 +1,22 @@
 #!/bin/sh
 # Builds the program, a bare Qt window with three line edits (the floor) and the harnesses in
-# Release, starts a private Xvfb and prints the median start-up time (from start to the map of the
-# window) and memory once shown (VmRSS, RssAnon), interleaved, with the ratios to the floor: the
-# bare window and the program on a plain session, the program under a German locale, and the
-# program under the names of the common desktops (GNOME, XFCE, MATE and Cinnamon, whose name makes
-# Qt reach for the GTK theme plugin, with and without a session bus; KDE Plasma). Then, with
-# openbox on the same server, the program's wake-ups per 10 s after start, idle and minimized.
-# Exits 1 when a goal is missed (start-up 1.1x, private memory 1.2x the floor).
-# Needs the GTK theme plugin and dbus-daemon, which scripts/setup.sh installs.
-# Usage: bench/run-startup-bench.sh [runs per program, default 20] [--no-idle]
+# Release, starts a private Xvfb and measures, interleaved, the start-up time (from start to the
+# map of the window) and memory once shown (VmRSS, RssAnon) of the program on a plain session,
+# under a German locale and under the names of the common desktops (GNOME, XFCE, MATE and
+# Cinnamon, whose name makes Qt reach for the GTK theme plugin; KDE Plasma), each without and with
+# a session bus address. Each is compared run by run with the floor of the same session: the bare
+# window without an address (libdbus then runs dbus-launch, which finds or starts a bus recorded
+# on the display), or with the same address. Reports the median ratio with its quartiles and a
+# note of the system and Qt it ran on. Then, with openbox on the same server, the program's
+# wake-ups per 10 s after start, idle and minimized.
+# Exits 1 when a goal is missed (start-up 0.9x, private memory 1.0x the floor).
+# Needs the GTK theme plugin, dbus-daemon and dbus-launch, which scripts/setup.sh installs.
+# Usage: bench/run-startup-bench.sh [runs per program, default 30] [--no-idle]
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-runs=20
+runs=30
 idle=yes
 for arg in "$@"; do
     case "$arg" in
@@ -26,11 +29,20 @@ done
     cmake --build --preset bench --target quorvel bare_window startup_bench idle_wakeups >/dev/null)
 
 gtk_plugin="$(qtpaths6 --plugin-dir 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platformthemes/libqgtk3.so"
-if [ ! -e "$gtk_plugin" ] || ! command -v dbus-daemon >/dev/null 2>&1; then
-    echo "run-startup-bench: the desktop scenarios need qt6-gtk-platformtheme and dbus-daemon;" \
-        "scripts/setup.sh installs them" >&2
+if [ ! -e "$gtk_plugin" ] || ! command -v dbus-daemon >/dev/null 2>&1 ||
+    ! command -v dbus-launch >/dev/null 2>&1; then
+    echo "run-startup-bench: the scenarios need qt6-gtk-platformtheme, dbus-daemon and" \
+        "dbus-launch (dbus-x11); scripts/setup.sh installs them" >&2
     exit 1
 fi
+[ "$runs" -ge 30 ] || echo "run-startup-bench: $runs runs are too few for a stable median;" \
+    "30 or more give one" >&2
+
+# The system and the Qt that the program runs on, by the Qt Core library it loads.
+qt_core=$(ldd "$build/app/quorvel" | awk '/libQt6Core/ {print $3}')
+qt_version=$(basename "$(readlink -f "$qt_core")" | sed 's/^libQt6Core\.so\.//')
+. /etc/os-release
+release="$PRETTY_NAME, Qt $qt_version"
 
 . "$root/bench/x-scratch.sh"
 bus=""
@@ -55,24 +67,31 @@ done
 with_bus="DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus"
 
 quorvel="$build/app/quorvel"
-scenarios="bare=$build/bench/startup/bare_window
-quorvel=$quorvel
-german=LANG=de_DE.UTF-8 $quorvel"
-for desktop in GNOME XFCE MATE X-Cinnamon KDE; do
-    name=$(echo "$desktop" | sed 's/^X-//' | tr 'A-Z' 'a-z')
+bare="$build/bench/startup/bare_window"
+scenarios="bare=$bare
+bare+bus=$with_bus $bare"
+for scenario in quorvel german=LANG=de_DE.UTF-8 GNOME XFCE MATE X-Cinnamon KDE; do
+    case $scenario in
+    quorvel) name=quorvel variables="" ;;
+    *=*) name=${scenario%%=*} variables="${scenario#*=} " ;;
+    *)
+        name=$(echo "$scenario" | sed 's/^X-//' | tr 'A-Z' 'a-z')
+        variables="XDG_CURRENT_DESKTOP=$scenario "
+        ;;
+    esac
     scenarios="$scenarios
-$name=XDG_CURRENT_DESKTOP=$desktop $quorvel
-$name+bus=XDG_CURRENT_DESKTOP=$desktop $with_bus $quorvel"
+$name/bare=$variables$quorvel
+$name+bus/bare+bus=$variables$with_bus $quorvel"
 done
 
 # No window manager: the program's own window is the one the server maps. Every program starts
-# on a plain session; the floor is the bare window there.
+# on a plain session with the scratch runtime folder, which holds no bus.
 status=0
 old_ifs=$IFS
 IFS='
 '
 # shellcheck disable=SC2086
-"$build/bench/startup/startup_bench" "$display" "$runs" $scenarios || status=$?
+"$build/bench/startup/startup_bench" --release "$release" "$display" "$runs" $scenarios || status=$?
 IFS=$old_ifs
 
 if [ "$idle" = yes ]; then

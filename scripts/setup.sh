@@ -13,7 +13,7 @@ set -eu
 
 # Building and running the program.
 run_packages="g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
-libxcb1-dev fonts-dejavu-core"
+libxcb1-dev libfontconfig-dev fonts-dejavu-core"
 
 # A virtual X server with a window manager, the input tool and the screenshot.
 display_packages="xvfb xauth openbox xdotool x11-utils imagemagick"
@@ -34,7 +34,7 @@ test_packages="clang-format
 libgtest-dev libgmock-dev libbenchmark-dev python3
 xclip libx11-dev x11-xserver-utils
 desktop-file-utils appstream lintian
-at-spi2-core python3-pyatspi dbus x11-xkb-utils
+at-spi2-core python3-pyatspi dbus dbus-x11 x11-xkb-utils
 qt6-translations-l10n qt6-gtk-platformtheme
 weston qt6-wayland"
 

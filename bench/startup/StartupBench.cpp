@@ -1,12 +1,14 @@
 #include "ChildProcess.h"
 #include "MapWatch.h"
 #include "ProcStatus.h"
+#include "RunStatistics.h"
 
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -15,11 +17,13 @@
 #include <vector>
 
 // Start-up time and memory of programs on an X server: the time from starting a program to the
-// server's map of its window, then VmRSS and RssAnon once it is shown. The programs run in turn,
-// interleaved, so that background load spreads evenly over them; the first one is the floor the
-// others are compared to. Each program starts on a plain session; a scenario adds variables to
-// its environment before the path (a desktop's name, a session bus, a language).
-// Usage: startup_bench DISPLAY RUNS 'NAME=[VAR=VALUE ...] PATH'...
+// server's map of its window, then VmRSS and RssAnon (its private memory) once it is shown. The
+// programs run in turn, interleaved, so that background load spreads evenly over them. A program
+// named with "/FLOOR" is compared with that floor run by run, in the same round: the median and
+// quartiles of those ratios are its result. Each program starts on a plain session; a scenario
+// adds variables to its environment before the path (a desktop's name, a session bus, a
+// language). The release note says which system and Qt the programs ran on.
+// Usage: startup_bench [--release NOTE] DISPLAY RUNS 'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...
 
 namespace {
 
@@ -28,26 +32,18 @@ using namespace std::chrono_literals;
 
 constexpr auto kMapLimit = 10s;
 constexpr auto kSettle = 300ms;
-constexpr double kStartupGoal = 1.1;
-constexpr double kPrivateMemoryGoal = 1.2;
+constexpr double kStartupGoal = 0.9;
+constexpr double kPrivateMemoryGoal = 1.0;
 
 struct Program {
     std::string name;
+    std::string floorName; // empty for a floor
     std::string path;
     Environment environment;
     std::vector<double> mapMs;
     std::vector<double> rssMb;
     std::vector<double> anonMb;
 };
-
-double Median(std::vector<double> values) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 // A leading "VAR=VALUE " of a program's description, if it starts with one.
 std::optional<std::pair<std::string, std::string>> LeadingAssignment(const std::string& text) {
@@ -63,20 +59,26 @@ std::optional<std::pair<std::string, std::string>> LeadingAssignment(const std::
     return std::pair{text.substr(0, name), text.substr(name + 1, space - name - 1)};
 }
 
-// "NAME=[VAR=VALUE ...] PATH": assignments first, the rest is the path (which may hold spaces).
+// "NAME[/FLOOR]=[VAR=VALUE ...] PATH": assignments first, the rest is the path (which may hold
+// spaces).
 std::optional<Program> ParseProgram(const std::string& argument) {
     const auto equals = argument.find('=');
     if (equals == std::string::npos || equals == 0) {
         return std::nullopt;
     }
     Program program;
-    program.name = argument.substr(0, equals);
+    const std::string names = argument.substr(0, equals);
+    const auto slash = names.find('/');
+    program.name = names.substr(0, slash);
+    if (slash != std::string::npos) {
+        program.floorName = names.substr(slash + 1);
+    }
     std::string rest = argument.substr(equals + 1);
     while (auto assignment = LeadingAssignment(rest)) {
         rest.erase(0, assignment->first.size() + assignment->second.size() + 2);
         program.environment.push_back(std::move(*assignment));
     }
-    if (rest.empty()) {
+    if (rest.empty() || program.name.empty()) {
         return std::nullopt;
     }
     program.path = rest;
@@ -100,39 +102,100 @@ bool RunOnce(const std::string& display, Program& program) {
     return true;
 }
 
-// The verdict for a ratio against its goal; the floor itself has none.
-const char* Verdict(double ratio, double goal, bool& missed) {
-    if (ratio <= goal) {
-        return "ok";
+const Program* FloorOf(const Program& program, const std::vector<Program>& programs) {
+    for (const Program& floor : programs) {
+        if (floor.floorName.empty() && floor.name == program.floorName) {
+            return &floor;
+        }
     }
-    missed = true;
-    return "MISSES";
+    return nullptr;
+}
+
+// The ratio's median against its goal, with the quartiles beside it.
+void PrintRatio(const Spread& ratio, double goal, bool& missed) {
+    const bool met = ratio.median <= goal;
+    missed = missed || !met;
+    std::printf("  %5.2f [%4.2f %4.2f] %-6s", ratio.median, ratio.lower, ratio.upper,
+                met ? "ok" : "MISSES");
+}
+
+// Whether every program met both goals.
+bool PrintReport(const std::vector<Program>& programs, int runs, const std::string& release) {
+    if (!release.empty()) {
+        std::printf("\nrelease: %s\n", release.c_str());
+    }
+    std::printf("%d runs each, interleaved; against its floor run by run in the same round: the\n"
+                "median ratio [first and third quartile]; goals %.1fx map time, %.1fx RssAnon\n",
+                runs, kStartupGoal, kPrivateMemoryGoal);
+    std::printf("%-14s %-10s %8s %26s %10s %26s %9s\n", "program", "floor", "map ms", "map x floor",
+                "RssAnon MB", "RssAnon x floor", "VmRSS MB");
+    bool missed = false;
+    for (const Program& program : programs) {
+        std::printf("%-14s %-10s %8.1f", program.name.c_str(),
+                    program.floorName.empty() ? "-" : program.floorName.c_str(),
+                    SpreadOf(program.mapMs).median);
+        const Program* floor = FloorOf(program, programs);
+        if (floor == nullptr) {
+            std::printf(" %26s %10.2f %26s %9.1f\n", "", SpreadOf(program.anonMb).median, "",
+                        SpreadOf(program.rssMb).median);
+            continue;
+        }
+        PrintRatio(SpreadOf(Ratios(program.mapMs, floor->mapMs)), kStartupGoal, missed);
+        std::printf(" %10.2f", SpreadOf(program.anonMb).median);
+        PrintRatio(SpreadOf(Ratios(program.anonMb, floor->anonMb)), kPrivateMemoryGoal, missed);
+        std::printf(" %9.1f\n", SpreadOf(program.rssMb).median);
+    }
+    std::printf("%s\n", missed ? "goals missed" : "goals met");
+    return !missed;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s DISPLAY RUNS 'NAME=[VAR=VALUE ...] PATH'...\n", argv[0]);
+    std::string release;
+    int first = 1;
+    if (argc > 2 && std::strcmp(argv[1], "--release") == 0) {
+        release = argv[2];
+        first = 3;
+    }
+    if (argc - first < 3) {
+        std::fprintf(
+            stderr,
+            "usage: %s [--release NOTE] DISPLAY RUNS 'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...\n",
+            argv[0]);
         return 2;
     }
-    const std::string display = argv[1];
-    const int runs = std::max(1, std::atoi(argv[2]));
+    const std::string display = argv[first];
+    const int runs = std::max(1, std::atoi(argv[first + 1]));
     std::vector<Program> programs;
-    for (int i = 3; i < argc; ++i) {
+    for (int i = first + 2; i < argc; ++i) {
         auto program = ParseProgram(argv[i]);
         if (!program) {
-            std::fprintf(stderr, "not NAME=[VAR=VALUE ...] PATH: %s\n", argv[i]);
+            std::fprintf(stderr, "not NAME[/FLOOR]=[VAR=VALUE ...] PATH: %s\n", argv[i]);
             return 2;
         }
         programs.push_back(std::move(*program));
     }
+    for (const Program& program : programs) {
+        if (!program.floorName.empty() && FloorOf(program, programs) == nullptr) {
+            std::fprintf(stderr, "%s: no floor named %s\n", program.name.c_str(),
+                         program.floorName.c_str());
+            return 2;
+        }
+    }
 
     try {
-        for (int run = 0; run < runs; ++run) {
+        // A first round that counts for nothing: it fills the file cache and lets dbus-launch
+        // start the bus that it records on the display.
+        for (int run = -1; run < runs; ++run) {
             for (Program& program : programs) {
                 if (!RunOnce(display, program)) {
                     return 1;
+                }
+                if (run < 0) {
+                    program.mapMs.clear();
+                    program.rssMb.clear();
+                    program.anonMb.clear();
                 }
             }
         }
@@ -140,27 +203,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
     }
-
-    const Program& floor = programs.front();
-    const double floorMap = Median(floor.mapMs);
-    const double floorRss = Median(floor.rssMb);
-    const double floorAnon = Median(floor.anonMb);
-    std::printf("\nmedians of %d runs each, interleaved\n", runs);
-    std::printf("%-16s %10s %10s %12s %10s %10s %12s\n", "program", "map ms", "x floor", "VmRSS MB",
-                "x floor", "RssAnon MB", "x floor");
-    bool missed = false;
-    for (const Program& program : programs) {
-        const double map = Median(program.mapMs);
-        const double rss = Median(program.rssMb);
-        const double anon = Median(program.anonMb);
-        std::printf("%-16s %10.1f %10.2f %12.1f %10.2f %10.1f %12.2f", program.name.c_str(), map,
-                    map / floorMap, rss, rss / floorRss, anon, anon / floorAnon);
-        if (&program != &floor) {
-            std::printf("  start-up %s (goal %.1fx), private memory %s (goal %.1fx)",
-                        Verdict(map / floorMap, kStartupGoal, missed), kStartupGoal,
-                        Verdict(anon / floorAnon, kPrivateMemoryGoal, missed), kPrivateMemoryGoal);
-        }
-        std::printf("\n");
-    }
-    return missed ? 1 : 0;
+    return PrintReport(programs, runs, release) ? 0 : 1;
 }

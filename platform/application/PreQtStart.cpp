@@ -4,6 +4,7 @@
 #include "PlatformTheme.h"
 #include "QtPlatformChoice.h"
 #include "SignalClose.h"
+#include "StartupLevers.h"
 #include "WaylandStartCheck.h"
 #include "X11StartCheck.h"
 
@@ -68,4 +69,5 @@ PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv),
         std::fprintf(stderr, "%s\n", problem.c_str());
         std::exit(1);
     }
+    UseStartupLevers();
 }

@@ -12,6 +12,8 @@
 #include "QtTranslations.h"
 #include "ScreenChange.h"
 #include "SignalClose.h"
+#include "StartupLevers.h"
+#include "TIcon.h"
 #include "TScreen.h"
 #include "WaylandWindowSystem.h"
 #include "X11WindowSystem.h"
@@ -19,7 +21,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -30,6 +31,19 @@ TApplication* Application = nullptr;
 namespace {
 
 constexpr char kIconResource[] = ":/MAINICON.ico";
+
+// The program's icon where its resources hold one; a damaged one is reported like any other error.
+void SetApplicationIcon() {
+    QFile resource(kIconResource);
+    if (!resource.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    Dispatch([&resource] {
+        TIcon icon;
+        icon.LoadFromIconFile(resource.readAll());
+        QApplication::setWindowIcon(icon.ToQIcon());
+    });
+}
 
 // Chosen once, by the platform Qt runs on.
 std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
@@ -53,6 +67,7 @@ TApplication::TApplication(int argc, char** argv)
     : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
       windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()),
       screenChange_(std::make_unique<ScreenChange>()) {
+    FinishStartupLevers();
     UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
@@ -135,13 +150,8 @@ int TApplication::Run() {
     if (mainForm_ != nullptr && !terminated_) {
         mainForm_->ShowNormalAndActive();
     }
-    // Reading the icon makes Qt look through its image plugins, a couple of milliseconds that
-    // would otherwise come before the window is seen; the taskbar takes the icon a moment later.
-    QTimer::singleShot(0, [] {
-        if (QFile::exists(kIconResource)) {
-            QApplication::setWindowIcon(QIcon(kIconResource));
-        }
-    });
+    // The taskbar takes the icon a moment after the window is seen.
+    QTimer::singleShot(0, SetApplicationIcon);
     if (!terminated_) {
         QApplication::exec();
     }

@@ -1,5 +1,7 @@
 #include "TBitmap.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -122,10 +124,20 @@ void CheckIndicesInTable(const QImage& image) {
     }
 }
 
+// Qt's own BMP reader, asked for by name: with detection on, Qt would first load every image
+// plugin it has to ask each whether it reads BMP.
+QImage ReadWithQtBmpReader(std::span<const std::byte> file) {
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer device(&bytes);
+    QImageReader reader(&device, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage DecodeBitmapFile(std::span<const std::byte> file) {
     CheckHeaderFields(file);
-    const QImage image =
-        QImage::fromData(reinterpret_cast<const uchar*>(file.data()), int(file.size()), "BMP");
+    const QImage image = ReadWithQtBmpReader(file);
     if (image.isNull() || image.format() != QImage::Format_Indexed8) {
         Fail("the bitmap file of " + std::to_string(file.size()) + " bytes cannot be decoded");
     }

@@ -1,14 +1,15 @@
 #include "TImage.h"
 
 #include <QPainter>
-#include <QPixmap>
 
 namespace {
 
+// Paints the 8-bit picture itself: a 32-bit pixmap made from it would hold four times its pixels
+// for as long as the window lives, while painting reads the colour table a row at a time.
 class PictureView final : public QWidget {
 public:
-    void SetPixmap(QPixmap pixmap) {
-        pixmap_ = std::move(pixmap);
+    void SetImage(QImage image) {
+        image_ = std::move(image);
         update();
     }
 
@@ -18,11 +19,11 @@ protected:
         // On a high-DPI screen the pixels are repeated, never blended, so the lettering stays
         // sharp.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawPixmap(0, 0, pixmap_);
+        painter.drawImage(0, 0, image_);
     }
 
 private:
-    QPixmap pixmap_;
+    QImage image_;
 };
 
 } // namespace
@@ -39,7 +40,7 @@ void TImage::SetAutoSize(bool autoSize) {
 
 void TImage::SetPicture(TBitmap picture) {
     picture_ = std::move(picture);
-    static_cast<PictureView*>(Widget())->SetPixmap(QPixmap::fromImage(picture_.Image()));
+    static_cast<PictureView*>(Widget())->SetImage(picture_.Image());
     AdjustToPicture();
 }
 
