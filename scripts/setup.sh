@@ -4,8 +4,9 @@
 #   scripts/setup.sh display    the virtual X server that the run command falls back to
 #   scripts/setup.sh package    building the Debian package
 #   scripts/setup.sh fuzz       building the libFuzzer targets with clang
-#   scripts/setup.sh test       run, display and package, and everything the tests and benchmarks
-#                               need; the default
+#   scripts/setup.sh window-managers   the window managers the end-to-end tests run under
+#   scripts/setup.sh test       run, display and package, the window managers, and everything
+#                               the tests and benchmarks need; the default
 # Several tasks may be named at once. Every name is one that Debian 12 and 13 both have: none
 # carries a release's version.
 set -eu
@@ -23,6 +24,9 @@ package_packages="dpkg-dev file"
 # The libFuzzer targets: the release's default clang and its sanitizer and fuzzer runtime (the
 # unversioned name follows clang's version), and what configuring the tests' tree asks for.
 fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
+
+# The window managers people run that treat a fixed window each in its own way, besides openbox.
+window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
 
 # The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
 # sanitizer pass builds with g++, whose runtime comes with it.
@@ -42,9 +46,10 @@ for task in "$@"; do
     display) packages="$packages $display_packages" ;;
     package) packages="$packages $run_packages $package_packages" ;;
     fuzz) packages="$packages $run_packages $fuzz_packages" ;;
-    test) packages="$packages $run_packages $display_packages $package_packages $test_packages" ;;
+    window-managers) packages="$packages $display_packages $window_manager_packages" ;;
+    test) packages="$packages $run_packages $display_packages $package_packages $test_packages $window_manager_packages" ;;
     *)
-        echo "setup: unknown task '$task' (run, display, package, fuzz or test)" >&2
+        echo "setup: unknown task '$task' (run, display, package, fuzz, window-managers or test)" >&2
         exit 1
         ;;
     esac

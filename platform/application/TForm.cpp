@@ -4,6 +4,7 @@
 #include "Dispatch.h"
 #include "FormHost.h"
 #include "Graphics.h"
+#include "WindowPlaceHold.h"
 #include "WindowSystem.h"
 
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ private:
 TForm::TForm() : window_(new FormWindow(*this)) {
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     window_->setAutoFillBackground(true);
+    new WindowPlaceHold(*window_);
 }
 
 TForm::~TForm() {
@@ -162,12 +164,16 @@ void TForm::WindowStateChanged(Qt::WindowStates previous) {
 }
 
 // The user can neither move nor resize the form; a window destroyed by another client closes it.
+// A restore shows the window again: the watch made at the first show stays, so that no report of
+// the window manager's queued by then is lost with it.
 void TForm::NativeWindowShowing() {
     QWindow& native = *window_->windowHandle();
     Windowing().KeepToMinimizeAndClose(native);
-    watch_ = Windowing().Watch(
-        native, WindowEvents{[this] { Close(); },
-                             [this](bool iconic) { WindowManagerStateChanged(iconic); }});
+    if (watch_ == nullptr) {
+        watch_ = Windowing().Watch(
+            native, WindowEvents{[this] { Close(); },
+                                 [this](bool iconic) { WindowManagerStateChanged(iconic); }});
+    }
 }
 
 // A minimize asked for while no window manager ran was never carried out, yet Qt keeps the window

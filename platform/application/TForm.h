@@ -13,7 +13,8 @@ class WindowWatch;
 
 // Base of the program's forms: a hidden, frameless, fixed-size top-level window with its own
 // taskbar entry. The window title is the application title; Caption is kept but never shown.
-// The window's own state says whether the form is minimized, whoever minimized it.
+// The window's own state says whether the form is minimized, whoever minimized it. The form keeps
+// its place and size and is never maximized nor full screen, whatever the window manager grants.
 class TForm : public TObject {
 public:
     TForm();

@@ -17,6 +17,12 @@ constexpr uint32_t kMwmHintsDecorations = 1U << 1;
 constexpr uint32_t kMwmFunctionMinimize = 1U << 3;
 constexpr uint32_t kMwmFunctionClose = 1U << 5;
 
+// ICCCM 4.1.2.4: WM_HINTS is flags, input, initial state, and six more.
+constexpr uint32_t kWmHintsLongs = 9;
+constexpr uint32_t kWmHintsStateHint = 1U << 1;
+constexpr uint32_t kNormalState = 1;
+constexpr uint32_t kIconicState = 3;
+
 } // namespace
 
 void KeepToMinimizeAndClose(xcb_connection_t* connection, X11Atoms& atoms, const QWindow& window) {
@@ -29,6 +35,27 @@ void KeepToMinimizeAndClose(xcb_connection_t* connection, X11Atoms& atoms, const
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
                         static_cast<xcb_window_t>(window.winId()), motifHints, motifHints, 32,
                         hints.size(), hints.data());
+    xcb_delete_property(connection, static_cast<xcb_window_t>(window.winId()),
+                        atoms("_NET_WM_WINDOW_TYPE"));
+    xcb_flush(connection);
+}
+
+void AdoptAsNormal(xcb_connection_t* connection, const QWindow& window) {
+    if (window.handle() == nullptr) {
+        return;
+    }
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto reply = GetX11Property(connection, id, XCB_ATOM_WM_HINTS, false, kWmHintsLongs);
+    if (!reply || reply->type != XCB_ATOM_WM_HINTS || reply->format != 32 || reply->value_len < 3) {
+        return;
+    }
+    auto* hints = static_cast<uint32_t*>(xcb_get_property_value(reply.get()));
+    if ((hints[0] & kWmHintsStateHint) == 0 || hints[2] != kIconicState) {
+        return;
+    }
+    hints[2] = kNormalState;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                        32, reply->value_len, hints);
     xcb_flush(connection);
 }
 

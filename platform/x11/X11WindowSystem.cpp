@@ -7,6 +7,9 @@
 #include "X11WindowManagerHints.h"
 #include "X11WindowWatch.h"
 
+#include <QPointer>
+#include <QWindow>
+
 struct X11WindowSystem::State {
     explicit State(xcb_connection_t* qtConnection)
         : connection(qtConnection), atoms(qtConnection), displayLoss(qtConnection),
@@ -46,7 +49,16 @@ void X11WindowSystem::KeepToMinimizeAndClose(QWindow& window) {
     ::KeepToMinimizeAndClose(state_->connection, state_->atoms, window);
 }
 
+// Each time the window manager shows the window as normal, whoever restored it, a window manager
+// that takes over later is told to show it so too.
 std::unique_ptr<WindowWatch> X11WindowSystem::Watch(QWindow& window, WindowEvents events) {
+    events.managerStateChanged = [connection = state_->connection, native = QPointer(&window),
+                                  reported = std::move(events.managerStateChanged)](bool iconic) {
+        if (!iconic && native) {
+            AdoptAsNormal(connection, *native);
+        }
+        reported(iconic);
+    };
     return std::make_unique<X11WindowWatch>(state_->connection, state_->atoms, window,
                                             std::move(events));
 }

@@ -6,17 +6,20 @@ program=$1
 work=$(mktemp -d)
 app_pid=""
 
+# The window manager is ended at once: fluxbox now and then hangs in its handler of SIGTERM and
+# would stay behind.
 cleanup() {
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    for pid in $app_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
+    [ -z "$wm_pid" ] || kill -KILL "$wm_pid" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # The logs that explain a failure: the X server's, the window manager's and the program's.
 print_logs() {
-    for log in xvfb openbox app; do
+    for log in xvfb "$wm_name" app; do
         [ -s "$work/$log.log" ] || continue
         echo "--- $log.log:" >&2
         cat "$work/$log.log" >&2
@@ -42,6 +45,8 @@ x_session_dir=$work
 x_session_wait_limit=$wait_limit
 x_session_prefix=FAIL
 . "$(dirname "${BASH_SOURCE[0]}")/../../scripts/x-session.sh"
+wm_name=${QUORVEL_E2E_WM:-openbox}
+. "$(dirname "${BASH_SOURCE[0]}")/window_managers.sh"
 
 # Runs a command every 50 ms until it succeeds; fails after the wait limit.
 wait_for() { # COMMAND...
@@ -56,9 +61,15 @@ running() { # PID
     kill -0 "$1" 2>/dev/null
 }
 
-# Starts Xvfb on a free display of the given size, and openbox on it.
+# Starts Xvfb on a free display of the given size, and openbox on it, or the window manager that
+# QUORVEL_E2E_WM names (window_managers.sh).
 start_display() { # WIDTHxHEIGHT
-    start_x_session "${1}x24" || exit 1
+    if [ "$wm_name" = openbox ]; then
+        start_x_session "${1}x24" || exit 1
+    else
+        start_bare_display "$1" 24
+        start_named_window_manager "$wm_name"
+    fi
 }
 
 program_window() {

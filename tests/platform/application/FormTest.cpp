@@ -1,3 +1,4 @@
+#include "NamedRow.h"
 #include "TApplication.h"
 #include "WindowSystem.h"
 
@@ -238,6 +239,46 @@ TEST_F(FormRunTest, WindowManagerDeiconifyIsARestore) {
 
     EXPECT_EQ(shows, 1);
 }
+
+// What some window managers grant any window, whatever it asks for, played on the platform window
+// as the window system would report it.
+struct GrantRow : quorvel::test::NamedRow {
+    void (*grant)(QWindow& window);
+};
+
+const GrantRow kGrants[] = {
+    {{"Move"}, [](QWindow& window) { window.setPosition(window.position() - QPoint(300, 300)); }},
+    {{"Resize"}, [](QWindow& window) { window.resize(500, 400); }},
+    {{"Maximize"}, [](QWindow& window) { window.setWindowStates(Qt::WindowMaximized); }},
+    {{"FullScreen"}, [](QWindow& window) { window.setWindowStates(Qt::WindowFullScreen); }},
+};
+
+class FormGrantTest : public FormRunTest, public testing::WithParamInterface<GrantRow> {};
+
+// The place is the program's last one, not where the window was first shown.
+TEST_P(FormGrantTest, IsTakenBackToThePlaceAndSizeTheProgramGaveInTheNormalState) {
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        form_->SetLeft(570);
+        form_->SetTop(478);
+        const QRect place(570, 478, 230, 96);
+        QWindow& native = *Window()->windowHandle();
+
+        GetParam().grant(native);
+
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return Window()->geometry() == place && native.geometry() == place &&
+                   Window()->windowState() == Qt::WindowNoState &&
+                   native.windowStates() == Qt::WindowNoState;
+        })) << "geometry "
+            << Window()->geometry().x() << "," << Window()->geometry().y() << " "
+            << Window()->width() << "x" << Window()->height() << ", state "
+            << Window()->windowState().toInt();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Grants, FormGrantTest, testing::ValuesIn(kGrants),
+                         quorvel::test::RowName{});
 
 // Stands in for the windowing backend.
 class FakeWindowSystem final : public WindowSystem {
