@@ -52,8 +52,8 @@ void WindowPlaceHold::RestoreSoon() {
         return;
     }
     restoreQueued_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { Restore(); }, Qt::QueuedConnection);
+    const auto restore = [this] { Restore(); };
+    QMetaObject::invokeMethod(this, restore, Qt::QueuedConnection);
 }
 
 void WindowPlaceHold::Restore() {

@@ -21,7 +21,7 @@ bool SessionBusLeftToDbusLaunch(const char* busAddress, const char* runtimeDir) 
         return true;
     }
     // Whatever lies there is libdbus's to judge.
-    struct stat bus {};
+    struct stat bus = {};
     return lstat((std::string(runtimeDir) + "/bus").c_str(), &bus) != 0;
 }
 

@@ -31,6 +31,12 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ "$(parent)" != "$root" ] || fail "openbox did not manage the window again: $(cat "$work/openbox-again.log")"
+# The program hears that openbox shows the window as normal, and says so in its hints in the same
+# step; a Ctrl pressed before that would still find the window minimized in Qt's books.
+shown_normal() {
+    ! xprop -id "$window" WM_HINTS | grep -q "Iconic"
+}
+wait_for shown_normal || fail "the program never took the window as normal again: $(xprop -id "$window" WM_HINTS)"
 
 xdotool windowactivate "$window"
 wait_until_active
