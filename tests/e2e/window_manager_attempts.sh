@@ -67,6 +67,11 @@ open_menu() { # KEY
             sleep 0.05
         done
     done
+    # kwin 6 takes its keys through kglobalacceld, a service that Debian 12's kwin does without.
+    if grep -qs "Couldn't start kglobalaccel" "$work/$QUORVEL_E2E_WM.log"; then
+        echo "SKIP: $QUORVEL_E2E_WM has no service for its keys here, so $1 opens nothing" >&2
+        exit 77
+    fi
     fail "no menu opened on $1"
 }
 
