@@ -1,6 +1,7 @@
 #include "TBitmap.h"
 
 #include "ControlsTestBitmap.h"
+#include "RefusedGraphic.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -126,30 +127,13 @@ QByteArray CutFile(int size) {
 // Qt's reader refuses these files; its refusal does not say which field was wrong.
 constexpr const char* kUndecodable = "cannot be decoded";
 
-struct BadRecord {
-    std::string name;
-    std::function<QByteArray()> record;
-    std::string fragment; // part of the message that names the fault
-};
-
-void PrintTo(const BadRecord& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class TBitmapBadRecordTest : public testing::TestWithParam<BadRecord> {};
+class TBitmapBadRecordTest : public testing::TestWithParam<RefusedBytes> {};
 
 TEST_P(TBitmapBadRecordTest, ThrowsWithAMessageNamingTheFault) {
-    TBitmap bitmap;
-    try {
-        bitmap.LoadFromStoredRecord(GetParam().record());
-        FAIL() << "no exception";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(bitmap.Empty());
+    ExpectRefused<TBitmap>(GetParam(), &TBitmap::LoadFromStoredRecord);
 }
 
-const BadRecord kBadRecords[] = {
+const RefusedBytes kBadRecords[] = {
     // The record around the file.
     {"EmptyRecord", [] { return QByteArray(); }, "ends after 0 bytes"},
     {"ClassNameCut", [] { return QByteArray("\x07TBit"); }, "picture record ends"},
@@ -240,6 +224,6 @@ const BadRecord kBadRecords[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Records, TBitmapBadRecordTest, testing::ValuesIn(kBadRecords),
-                         [](const auto& info) { return info.param.name; });
+                         quorvel::test::RowName());
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "ControlsTestBitmap.h"
 #include "IconFile.h"
 #include "IconPicture.h"
+#include "RefusedGraphic.h"
 
 #include <QImage>
 #include <functional>
@@ -169,30 +170,13 @@ QByteArray WithU16(int offset, std::uint16_t value) {
     return file;
 }
 
-struct BadFile {
-    std::string name;
-    std::function<QByteArray()> file;
-    std::string fragment; // part of the message that names the fault
-};
-
-void PrintTo(const BadFile& row, std::ostream* out) {
-    *out << row.name;
-}
-
-class TIconBadFileTest : public testing::TestWithParam<BadFile> {};
+class TIconBadFileTest : public testing::TestWithParam<RefusedBytes> {};
 
 TEST_P(TIconBadFileTest, ThrowsWithAMessageNamingTheFault) {
-    TIcon icon;
-    try {
-        icon.LoadFromIconFile(GetParam().file());
-        FAIL() << "no exception";
-    } catch (const EInvalidGraphic& e) {
-        EXPECT_NE(std::string(e.what()).find(GetParam().fragment), std::string::npos) << e.what();
-    }
-    EXPECT_TRUE(icon.Empty());
+    ExpectRefused<TIcon>(GetParam(), &TIcon::LoadFromIconFile);
 }
 
-const BadFile kBadFiles[] = {
+const RefusedBytes kBadFiles[] = {
     // The directory.
     {"EmptyFile", [] { return QByteArray(); }, "directory ends after 0 bytes"},
     {"CursorFile", [] { return WithU16(2, 2); }, "type 2"},
@@ -236,6 +220,6 @@ const BadFile kBadFiles[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, TIconBadFileTest, testing::ValuesIn(kBadFiles),
-                         [](const auto& info) { return info.param.name; });
+                         quorvel::test::RowName());
 
 } // namespace
