@@ -3,7 +3,8 @@
 # gets the logs; then call start_x_session for both, or start_x_server and, where a window manager
 # is needed later, start_window_manager. Each waits for what it started, up to
 # x_session_wait_limit seconds, and on failure prints why with the logs and returns non-zero. They
-# set xvfb_pid and wm_pid; the caller ends them.
+# set xvfb_pid and wm_pid; the caller ends them. x_session_window_manager, when set, is the command
+# that start_x_session runs instead of start_window_manager, returning as that does.
 
 # Long enough for a loaded two-core machine running the whole test suite at once.
 x_session_wait_limit=${x_session_wait_limit:-30}
@@ -103,7 +104,7 @@ start_x_session() { # WIDTHxHEIGHTxDEPTH [XVFB OPTIONS...]
     for x_session_try in 1 2 3; do
         start_x_server "$@" || break
         x_session_status=0
-        start_window_manager || x_session_status=$?
+        ${x_session_window_manager:-start_window_manager} || x_session_status=$?
         if [ "$x_session_status" -eq 0 ]; then
             x_session_result=0
             break

@@ -67,8 +67,8 @@ start_display() { # WIDTHxHEIGHT
     if [ "$wm_name" = openbox ]; then
         start_x_session "${1}x24" || exit 1
     else
-        start_bare_display "$1" 24
-        start_named_window_manager "$wm_name"
+        x_session_window_manager="start_named_window_manager $wm_name"
+        start_x_session "${1}x24" || exit 1
     fi
 }
 

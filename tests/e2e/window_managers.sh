@@ -49,7 +49,9 @@ window_manager_manages() { # NAME
 }
 
 # Starts the named window manager on DISPLAY and waits until it manages the screen; sets wm_pid
-# and wm_name. Its log, kept across restarts, is NAME.log in the work folder.
+# and wm_name. Its log, kept across restarts, is NAME.log in the work folder. Returns as
+# start_window_manager does: 2 when it ended at its start (a display that has just answered may
+# still refuse it), 1 when it did not start in time.
 start_named_window_manager() { # NAME
     case " $window_managers " in *" $1 "*) ;; *) fail "no window manager named '$1'" ;; esac
     wm_name=$1
@@ -66,9 +68,9 @@ start_named_window_manager() { # NAME
     x_session_status=0
     x_session_wait "$wm_pid" window_manager_manages "$1" || x_session_status=$?
     case $x_session_status in
-    0) ;;
-    2) fail "$1 ended at its start" ;;
-    *) fail "$1 did not start within $wait_limit s" ;;
+    0) return 0 ;;
+    2) x_session_failed "$1 ended at its start: $(cat "$work/$1.log")"; return 2 ;;
+    *) x_session_failed "$1 did not start within $wait_limit s: $(cat "$work/$1.log")"; return 1 ;;
     esac
 }
 
@@ -93,5 +95,5 @@ restart_window_manager() {
         "$(window_manager_ready_property "$wm_name")"; do
         xprop -root -remove "$property"
     done
-    start_named_window_manager "$wm_name"
+    start_named_window_manager "$wm_name" || exit 1
 }
