@@ -3,19 +3,15 @@
 #include "QtPlatformPlugins.h"
 #include "StartLine.h"
 
+#include <QByteArray>
 #include <QString>
-#include <cstdlib>
+#include <QtGlobal>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 namespace {
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 bool SocketAnswers(const std::string& path) {
     sockaddr_un address = {};
@@ -37,16 +33,16 @@ bool SocketAnswers(const std::string& path) {
 // Where the Wayland client library looks for the display, as it does: WAYLAND_DISPLAY, or
 // wayland-0 when unset, as a path of its own or a name in XDG_RUNTIME_DIR.
 std::string DisplayProblem(std::string_view programName) {
-    if (!Environment("WAYLAND_SOCKET").empty()) {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET")) {
         return {}; // already connected by whoever started the program
     }
-    std::string name = Environment("WAYLAND_DISPLAY");
+    std::string name = qgetenv("WAYLAND_DISPLAY").toStdString();
     if (name.empty()) {
         name = "wayland-0";
     }
     std::string path = name;
     if (name.front() != '/') {
-        const std::string runtimeFolder = Environment("XDG_RUNTIME_DIR");
+        const std::string runtimeFolder = qgetenv("XDG_RUNTIME_DIR").toStdString();
         if (runtimeFolder.empty()) {
             return "no Wayland display " + name + " to be found: XDG_RUNTIME_DIR is not set; " +
                    HowToRunWithoutDisplay(programName);
@@ -63,7 +59,8 @@ std::string DisplayProblem(std::string_view programName) {
 } // namespace
 
 bool WaylandDisplayNamed() {
-    return !Environment("WAYLAND_DISPLAY").empty() || !Environment("WAYLAND_SOCKET").empty();
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
 }
 
 std::string WaylandStartProblem(std::string_view programName, std::string_view plugin) {

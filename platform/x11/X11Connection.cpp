@@ -14,8 +14,8 @@ xcb_connection_t* QtX11Connection() {
 void X11Atoms::Prefetch(std::initializer_list<std::string_view> names) {
     std::vector<std::pair<std::string_view, xcb_intern_atom_cookie_t>> asked;
     for (std::string_view name : names) {
-        asked.emplace_back(
-            name, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(name.size()), name.data()));
+        asked.emplace_back(name, xcb_intern_atom(connection_, onlyIfExists_,
+                                                 static_cast<uint16_t>(name.size()), name.data()));
     }
     for (const auto& [name, cookie] : asked) {
         const X11Reply<xcb_intern_atom_reply_t> reply(

@@ -21,10 +21,14 @@ struct FreeX11Reply {
 // A reply or an event from the X server, freed with it.
 template <typename T> using X11Reply = std::unique_ptr<T, FreeX11Reply>;
 
-// The atoms of one connection by name, each asked of the server once and created when missing.
+// The atoms of one connection by name, each asked of the server once. Missing ones are created,
+// or, where only an atom that exists can name what is looked for, read as XCB_ATOM_NONE.
 class X11Atoms {
 public:
-    explicit X11Atoms(xcb_connection_t* connection) : connection_(connection) {}
+    enum class Missing { kCreate, kNone };
+
+    explicit X11Atoms(xcb_connection_t* connection, Missing missing = Missing::kCreate)
+        : connection_(connection), onlyIfExists_(missing == Missing::kNone ? 1 : 0) {}
 
     // Asks for all of these in one round trip.
     void Prefetch(std::initializer_list<std::string_view> names);
@@ -32,6 +36,7 @@ public:
 
 private:
     xcb_connection_t* connection_;
+    uint8_t onlyIfExists_;
     std::vector<std::pair<std::string, xcb_atom_t>> known_;
 };
 

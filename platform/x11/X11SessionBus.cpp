@@ -4,17 +4,6 @@
 
 namespace {
 
-// Only an atom that exists can name a record: asking never creates one.
-xcb_intern_atom_cookie_t AskForAtom(xcb_connection_t* connection, const std::string& name) {
-    return xcb_intern_atom(connection, 1, static_cast<uint16_t>(name.size()), name.data());
-}
-
-xcb_atom_t AtomOf(xcb_connection_t* connection, xcb_intern_atom_cookie_t cookie) {
-    const X11Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
 // dbus-launch's limit for the address: 1024 units of 32 bits.
 constexpr uint32_t kAddressLongs = 1024;
 
@@ -29,12 +18,13 @@ std::string X11RecordedSessionBus(std::string_view user, std::string_view machin
         return {};
     }
     xcb_connection_t* connection = display.Connection();
-    const auto selectionCookie =
-        AskForAtom(connection, "_DBUS_SESSION_BUS_SELECTION_" + std::string(user) + "_" +
-                                   std::string(machineId));
-    const auto addressCookie = AskForAtom(connection, "_DBUS_SESSION_BUS_ADDRESS");
-    const xcb_atom_t selection = AtomOf(connection, selectionCookie);
-    const xcb_atom_t addressAtom = AtomOf(connection, addressCookie);
+    const std::string selectionName =
+        "_DBUS_SESSION_BUS_SELECTION_" + std::string(user) + "_" + std::string(machineId);
+    // Only an atom that exists can name a record: asking never creates one.
+    X11Atoms atoms(connection, X11Atoms::Missing::kNone);
+    atoms.Prefetch({selectionName, "_DBUS_SESSION_BUS_ADDRESS"});
+    const xcb_atom_t selection = atoms(selectionName);
+    const xcb_atom_t addressAtom = atoms("_DBUS_SESSION_BUS_ADDRESS");
     if (selection == XCB_ATOM_NONE || addressAtom == XCB_ATOM_NONE) {
         return {};
     }

@@ -3,14 +3,10 @@
 #include "StartLine.h"
 #include "X11Connection.h"
 
-#include <cstdlib>
+#include <QByteArray>
+#include <QtGlobal>
 
 namespace {
-
-std::string Environment(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
 
 const xcb_visualtype_t* FindVisual(const xcb_screen_t& screen, xcb_visualid_t id) {
     for (auto depths = xcb_screen_allowed_depths_iterator(&screen); depths.rem != 0;
@@ -30,7 +26,7 @@ std::string ScreenProblem(const X11OwnConnection& display, std::string_view prog
     const xcb_screen_t* screen = display.Screen();
     if (screen == nullptr) {
         return "no X screen " + std::to_string(display.ScreenNumber()) + " on display " +
-               Environment("DISPLAY");
+               qgetenv("DISPLAY").toStdString();
     }
     const xcb_visualtype_t* visual = FindVisual(*screen, screen->root_visual);
     const uint8_t depth = screen->root_depth;
@@ -56,14 +52,14 @@ bool QtPaintsInVisual(uint8_t depth, uint8_t visualClass) {
 }
 
 std::string X11StartProblem(std::string_view programName) {
-    if (Environment("DISPLAY").empty()) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         return CannotShowLine(programName, "no display (DISPLAY is not set); " +
                                                HowToRunWithoutDisplay(programName));
     }
     const X11OwnConnection display;
-    const std::string problem = display.Broken()
-                                    ? "cannot open the X display " + Environment("DISPLAY") + "; " +
-                                          HowToRunWithoutDisplay(programName)
-                                    : ScreenProblem(display, programName);
+    const std::string problem = display.Broken() ? "cannot open the X display " +
+                                                       qgetenv("DISPLAY").toStdString() + "; " +
+                                                       HowToRunWithoutDisplay(programName)
+                                                 : ScreenProblem(display, programName);
     return problem.empty() ? problem : CannotShowLine(programName, problem);
 }
