@@ -29,9 +29,9 @@ TEST(KeyFilters, ReplaceWhatAFieldHasNoUseFor) {
     };
     for (const auto& c : cases) {
         const int code = static_cast<unsigned char>(c.typed);
-        EXPECT_EQ(Filtered(Edit1KeyPress, c.typed), c.decimal) << code;
-        EXPECT_EQ(Filtered(Edit2KeyPress, c.typed), c.hex) << code;
-        EXPECT_EQ(Filtered(Edit3KeyPress, c.typed), c.binary) << code;
+        EXPECT_EQ(Filtered(FilterDecimalKey, c.typed), c.decimal) << code;
+        EXPECT_EQ(Filtered(FilterHexKey, c.typed), c.hex) << code;
+        EXPECT_EQ(Filtered(FilterBinaryKey, c.typed), c.binary) << code;
     }
 }
 
@@ -45,9 +45,9 @@ TEST(KeyFilters, PassExactlyTheirSetsOverEveryByte) {
             const bool passes = pass.find(key) != std::string::npos;
             EXPECT_EQ(Filtered(filter, key), passes ? key : replacement) << code;
         };
-        expect(Edit1KeyPress, decimalPass, '0');
-        expect(Edit2KeyPress, hexPass, ' ');
-        expect(Edit3KeyPress, binaryPass, '0');
+        expect(FilterDecimalKey, decimalPass, '0');
+        expect(FilterHexKey, hexPass, ' ');
+        expect(FilterBinaryKey, binaryPass, '0');
     }
 }
 
