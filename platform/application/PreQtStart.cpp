@@ -5,6 +5,7 @@
 #include "QtPlatformChoice.h"
 #include "SignalClose.h"
 #include "StartupLevers.h"
+#include "UnsetLocale.h"
 #include "WaylandStartCheck.h"
 #include "X11StartCheck.h"
 
@@ -63,6 +64,7 @@ std::string StartProblem(const char* programPath) {
 PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv), nullptr} {
     EndOnCloseSignals();
     IgnoreBrokenPipes();
+    UseUtf8WhereNoLocaleIsSet();
     PreferBuiltInPlatformTheme();
     const std::string problem = StartProblem(qtArgv_[0]);
     if (!problem.empty()) {
