@@ -25,8 +25,9 @@ package_packages="dpkg-dev file"
 # unversioned name follows clang's version), and what configuring the tests' tree asks for.
 fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
 
-# The window managers people run that treat a fixed window each in its own way, besides openbox.
-window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
+# The window managers people run that treat a fixed window each in its own way, besides openbox;
+# Xwayland for the program under mutter as a Wayland compositor, as GNOME runs it.
+window_manager_packages="xfwm4 mutter xwayland kwin-x11 fluxbox icewm"
 
 # The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
 # sanitizer pass builds with g++, whose runtime comes with it.
@@ -74,7 +75,7 @@ else
 fi
 
 echo "setup: installing$missing"
-export DEBIAN_FRONTEND=noninteractive
-$as_root apt-get update -q
+# sudo resets the environment: the setting goes on the command line, or debconf could stop to ask.
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
 # shellcheck disable=SC2086
-$as_root apt-get install -y -q --no-install-recommends $missing
+$as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing

@@ -87,6 +87,22 @@ private:
     }
 };
 
+// A form's window, named by its title, which is the application title. Qt 6.11 names a
+// window by the title its platform window reports, which is empty until the window is shown and
+// costs a round trip to the X server on every read.
+class FormWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return widget()->windowTitle();
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* Describe(const QString& className, QObject* object) {
     if (object == nullptr || !object->isWidgetType()) {
         return nullptr;
@@ -101,9 +117,8 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
         (plain || className == QLatin1String("QLabel"))) {
         return new ControlAccessible(widget);
     }
-    // A form's window: named by its title, which is the application title.
     if (plain && widget->windowType() == Qt::Window) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new FormWindowAccessible(widget);
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "BrokenPipes.h"
 #include "MallocArenas.h"
 #include "SignalClose.h"
+#include "UnsetLocale.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -12,6 +13,7 @@ SystemBackend UnixSystem() {
             [] {
                 EndOnCloseSignals();
                 IgnoreBrokenPipes();
+                UseUtf8WhereNoLocaleIsSet();
             },
         .shareOneMallocArena = ShareOneMallocArena,
         .readFontConfiguration = [] { FcInit(); },

@@ -209,6 +209,13 @@ pixel_at() { # X Y
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | tr a-f A-F
 }
 
+# How many pixels differ between two pictures of the same size. ImageMagick 7 follows the count
+# with its share of the picture in brackets, "0 (0)"; 6 prints the count alone.
+pixels_differing() { # PICTURE PICTURE
+    compare_report=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    echo "${compare_report%% *}"
+}
+
 # Starts Xvfb alone, with no window manager, on a free display of the given size and colour depth.
 start_bare_display() { # WIDTHxHEIGHT DEPTH
     start_x_server "${1}x${2}" || exit 1

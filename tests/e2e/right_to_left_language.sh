@@ -57,8 +57,8 @@ end_program
 in_locale "$locale"
 start_program
 save_tip "$work/tip-$locale.png"
-differing=$(compare -metric AE "$work/tip-english.png" "$work/tip-$locale.png" null: 2>&1) || true
-expect_eq "pixels of the tip that differ from English" "$differing" 0
+expect_eq "pixels of the tip that differ from English" \
+    "$(pixels_differing "$work/tip-english.png" "$work/tip-$locale.png")" 0
 
 # The field's menu: Qt's words in the language, laid out as the rest of the program.
 type_keys 5

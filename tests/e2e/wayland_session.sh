@@ -23,7 +23,7 @@ window_picture() { # NAME X Y WIDTH HEIGHT
 }
 
 same_pictures() { # NAME NAME
-    [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" = 0 ]
+    [ "$(pixels_differing "$work/$1.png" "$work/$2.png")" = 0 ]
 }
 
 # The start of the hex and binary fields' text, where a one-digit value shows.

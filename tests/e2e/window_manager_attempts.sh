@@ -11,6 +11,12 @@ export QUORVEL_E2E_WM=$2
 . "$(dirname "$0")/lib.sh"
 attempt=$3
 
+# mutter 50 is a Wayland compositor only: gnome_wayland_session.sh tries the program there.
+if [ "$QUORVEL_E2E_WM" = mutter ] && ! mutter --help 2>&1 | grep -q -e '--x11'; then
+    echo "SKIP: this mutter has no X11 mode; GNOME runs it on Wayland, with Xwayland" >&2
+    exit 77
+fi
+
 start_display 1024x768
 start_program
 place=$(window_origin)

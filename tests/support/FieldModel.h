@@ -15,7 +15,9 @@ class FormModel;
 // the maximum length. What the real field does, event for event, this does on plain data.
 class FieldModel : public Field {
 public:
-    FieldModel(const FormModel& form, int maxLength, bool hideSelection)
+    // The form makes its fields while it is still being built: a const reference to it would read
+    // to GCC as a read of an object not yet made.
+    FieldModel(FormModel& form, int maxLength, bool hideSelection)
         : form_(form), maxLength_(maxLength), hideSelection_(hideSelection) {}
 
     std::function<void()> OnChange;

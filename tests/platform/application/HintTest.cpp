@@ -271,7 +271,12 @@ INSTANTIATE_TEST_SUITE_P(Presses, HintPressTest, testing::ValuesIn(kPressCases),
 
 TEST_F(HintTest, NoTipWhileNoWindowOfTheProgramIsActive) {
     Enter(minimize_);
-    QApplication::setActiveWindow(nullptr);
+    // A window with no widget of the program stands for another program's window taking the focus.
+    QWindow elsewhere;
+    elsewhere.show();
+    elsewhere.requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    ASSERT_EQ(QApplication::activeWindow(), nullptr);
     EXPECT_FALSE(showDelay_->active);
 
     Leave(minimize_);
