@@ -1,6 +1,7 @@
 #include "EditView.h"
 
 #include "AnsiText.h"
+#include "DeepPicture.h"
 #include "EditCaret.h"
 #include "EditFrame.h"
 #include "EditKeys.h"
@@ -208,7 +209,30 @@ void EditView::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditView::paintEvent(QPaintEvent* event) {
+    if (NeedsDeepPicture(*this)) {
+        // QLineEdit paints with a painter of its own, which redirected() sends to the picture.
+        QImage picture = DeepPictureFor(*this);
+        deepPicture_ = &picture;
+        PaintField(event);
+        deepPicture_ = nullptr;
+        QPainter(this).drawImage(0, 0, picture);
+        return;
+    }
+    PaintField(event);
+}
+
+void EditView::PaintField(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     PaintSunkenEdge(painter, rect());
+}
+
+QPaintDevice* EditView::redirected(QPoint* offset) const {
+    if (deepPicture_ == nullptr) {
+        return QLineEdit::redirected(offset);
+    }
+    if (offset != nullptr) {
+        *offset = QPoint();
+    }
+    return deepPicture_;
 }
