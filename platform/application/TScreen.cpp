@@ -1,6 +1,7 @@
 #include "TScreen.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 
 TScreen* Screen = nullptr;
@@ -11,4 +12,8 @@ int TScreen::Width() const {
 
 int TScreen::Height() const {
     return QGuiApplication::primaryScreen()->geometry().height();
+}
+
+QPoint DesktopOrigin() {
+    return QGuiApplication::primaryScreen()->geometry().topLeft();
 }
