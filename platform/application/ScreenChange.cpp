@@ -17,6 +17,28 @@ std::optional<QPoint> BackOnDesktop(const QRect& frame, const QList<QRect>& moni
                   std::max(primary.top(), primary.bottom() + 1 - frame.height()));
 }
 
+QPoint InsideWorkArea(const QRect& frame, const QRect& workArea) {
+    const auto inside = [](int start, int length, int areaStart, int areaLength) {
+        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    };
+    return {inside(frame.x(), frame.width(), workArea.x(), workArea.width()),
+            inside(frame.y(), frame.height(), workArea.y(), workArea.height())};
+}
+
+QRect WorkAreaFor(const QRect& frame) {
+    const QScreen* shows = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        const qint64 area = qint64{shared.width()} * shared.height();
+        if (area > most) {
+            most = area;
+            shows = screen;
+        }
+    }
+    return shows->availableGeometry();
+}
+
 ScreenChange::ScreenChange() {
     check_.setSingleShot(true);
     check_.setInterval(0);
@@ -34,6 +56,7 @@ ScreenChange::ScreenChange() {
 
 void ScreenChange::Watch(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, &check_, qOverload<>(&QTimer::start));
+    connect(screen, &QScreen::availableGeometryChanged, &check_, qOverload<>(&QTimer::start));
 }
 
 // A minimized window is still visible in Qt's terms: moved now, it is restored at its new place.
@@ -49,6 +72,11 @@ void ScreenChange::BringBackWindows() {
         }
         if (const auto place = BackOnDesktop(window->frameGeometry(), monitors, primary)) {
             window->move(*place);
+        }
+        const QRect frame = window->frameGeometry();
+        const QPoint inside = InsideWorkArea(frame, WorkAreaFor(frame));
+        if (inside != frame.topLeft()) {
+            window->move(inside);
         }
     }
 }

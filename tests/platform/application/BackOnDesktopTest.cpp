@@ -95,4 +95,43 @@ const Case kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Frames, BackOnDesktopTest, testing::ValuesIn(kCases), RowName{});
 
+// ---- Inside the work area ----------------------------------------------------------------
+
+// A 1920 x 1080 screen whose bottom panel leaves 1920 x 1036.
+const QRect kWorkArea(0, 0, 1920, 1036);
+
+struct WorkAreaCase : NamedRow {
+    QRect frame;
+    QRect workArea;
+    QPoint expected;
+};
+
+class InsideWorkAreaTest : public testing::TestWithParam<WorkAreaCase> {};
+
+TEST_P(InsideWorkAreaTest, KeepsAWindowInsideAndMovesOneOutsideTheLeastDistance) {
+    const WorkAreaCase& c = GetParam();
+    EXPECT_EQ(InsideWorkArea(c.frame, c.workArea), c.expected);
+}
+
+const WorkAreaCase kWorkAreaCases[] = {
+    // Wholly inside: the exact place stays.
+    {{"inside"}, {1600, 900, 230, 96}, kWorkArea, {1600, 900}},
+    {{"touching the bottom and right edges"}, {1690, 940, 230, 96}, kWorkArea, {1690, 940}},
+    {{"at the top-left corner"}, {0, 0, 230, 96}, kWorkArea, {0, 0}},
+    // Partly outside: up, left, or both, by as much as sticks out.
+    {{"under a bottom panel"}, {1690, 958, 230, 96}, kWorkArea, {1690, 940}},
+    {{"under a right panel"}, {1690, 940, 230, 96}, {0, 0, 1880, 1080}, {1650, 940}},
+    {{"under a top panel"}, {100, 10, 230, 96}, {0, 28, 1920, 1052}, {100, 28}},
+    {{"under a left panel"}, {10, 500, 230, 96}, {48, 0, 1872, 1080}, {48, 500}},
+    {{"in the corner of two panels"}, {1690, 958, 230, 96}, {0, 0, 1880, 1036}, {1650, 940}},
+    {{"work area with an origin"}, {3610, 958, 230, 96}, {1920, 0, 1920, 1036}, {3610, 940}},
+    // Wholly outside: onto the nearest edge.
+    {{"below the work area"}, {100, 2000, 230, 96}, kWorkArea, {100, 940}},
+    // Larger than the work area: the top-left corner in it.
+    {{"taller than the work area"}, {100, 50, 230, 1200}, kWorkArea, {100, 0}},
+    {{"wider than the work area"}, {-40, 100, 2000, 96}, kWorkArea, {0, 100}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Frames, InsideWorkAreaTest, testing::ValuesIn(kWorkAreaCases), RowName{});
+
 } // namespace

@@ -1,0 +1,96 @@
+// A desktop panel that reserves a strip of the screen, as taskbars do: quorvel_strut_panel EDGE
+// THICKNESS, EDGE bottom or right. It maps a dock window along that edge with
+// _NET_WM_STRUT_PARTIAL and _NET_WM_STRUT, says "panel" on its output once the window manager's
+// work area leaves the strip out, and stays until it is killed.
+#include "SelectionOwner.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace {
+
+using selection_owner::Intern;
+
+// The work area's x, y, width and height (of the first desktop); zeros when there is none.
+void WorkArea(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t workArea,
+              uint32_t area[4]) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, workArea, XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    std::memset(area, 0, 4 * sizeof area[0]);
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        std::memcpy(area, xcb_get_property_value(reply), 16);
+    }
+    std::free(reply);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const bool bottom = argc == 3 && std::strcmp(argv[1], "bottom") == 0;
+    const bool right = argc == 3 && std::strcmp(argv[1], "right") == 0;
+    const auto thickness = argc == 3 ? static_cast<uint32_t>(std::atoi(argv[2])) : 0;
+    if ((!bottom && !right) || thickness == 0) {
+        std::fprintf(stderr, "usage: quorvel_strut_panel bottom|right THICKNESS\n");
+        return 1;
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::fprintf(stderr, "strut-panel: no X display\n");
+        return 1;
+    }
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const uint32_t width = screen->width_in_pixels;
+    const uint32_t height = screen->height_in_pixels;
+    const int16_t x = right ? int16_t(width - thickness) : 0;
+    const int16_t y = bottom ? int16_t(height - thickness) : 0;
+    const auto w = uint16_t(right ? thickness : width);
+    const auto h = uint16_t(bottom ? thickness : height);
+
+    const xcb_window_t window = xcb_generate_id(connection);
+    const uint32_t background = screen->black_pixel;
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, x, y, w, h, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
+                      &background);
+    const xcb_atom_t dock = Intern(connection, "_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
+                        Intern(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then the start and end of each along its edge.
+    uint32_t strut[12] = {};
+    if (bottom) {
+        strut[3] = thickness;
+        strut[11] = width - 1;
+    } else {
+        strut[1] = thickness;
+        strut[7] = height - 1;
+    }
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
+                        Intern(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
+                        strut);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
+                        Intern(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_map_window(connection, window);
+    xcb_flush(connection);
+
+    const xcb_atom_t workArea = Intern(connection, "_NET_WORKAREA");
+    const uint32_t expected = (bottom ? height : width) - thickness;
+    for (int tries = 0; tries < 400; ++tries) {
+        uint32_t area[4];
+        WorkArea(connection, screen->root, workArea, area);
+        if ((bottom ? area[1] + area[3] : area[0] + area[2]) == expected) {
+            std::printf("panel\n");
+            std::fflush(stdout);
+            while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+                std::free(event);
+            }
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::fprintf(stderr, "strut-panel: the work area did not leave the panel out\n");
+    return 1;
+}
