@@ -17,6 +17,15 @@ char* ProgramPath(int argc, char** argv) {
     return argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' ? argv[0] : fallback;
 }
 
+// Tells the user why the program cannot start, when it cannot.
+bool Refused(const std::string& problem) {
+    if (problem.empty()) {
+        return false;
+    }
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return true;
+}
+
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
@@ -25,9 +34,12 @@ std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =
         QFileInfo(QString::fromLocal8Bit(qt.argv[0])).fileName().toStdString();
+    const auto systemProblem = Backends().system.startProblem;
+    if (systemProblem != nullptr && Refused(systemProblem(programName))) {
+        return std::nullopt;
+    }
     const PlatformChoice choice = ChooseQtPlatform(programName);
-    if (!choice.problem.empty()) {
-        std::fprintf(stderr, "%s\n", choice.problem.c_str());
+    if (Refused(choice.problem)) {
         return std::nullopt;
     }
     UseStartupLevers(choice.backend);

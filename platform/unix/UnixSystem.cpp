@@ -2,6 +2,7 @@
 
 #include "BrokenPipes.h"
 #include "MallocArenas.h"
+#include "OpenFileLimit.h"
 #include "SignalClose.h"
 
 #include <fontconfig/fontconfig.h>
@@ -13,6 +14,7 @@ SystemBackend UnixSystem() {
                 EndOnCloseSignals();
                 IgnoreBrokenPipes();
             },
+        .startProblem = OpenFileLimitProblem,
         .shareOneMallocArena = ShareOneMallocArena,
         .readFontConfiguration = [] { FcInit(); },
         .closeOnSignals = [](std::function<void()> close) -> std::unique_ptr<QObject> {
