@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "StartupLevers.h"
+#include "WholeScaleFactors.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -42,6 +43,7 @@ std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
     if (Refused(choice.problem)) {
         return std::nullopt;
     }
+    UseWholeScaleFactors();
     UseStartupLevers(choice.backend);
     return qt;
 }

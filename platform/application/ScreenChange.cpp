@@ -17,12 +17,27 @@ std::optional<QPoint> BackOnDesktop(const QRect& frame, const QList<QRect>& moni
                   std::max(primary.top(), primary.bottom() + 1 - frame.height()));
 }
 
-QPoint InsideWorkArea(const QRect& frame, const QRect& workArea) {
-    const auto inside = [](int start, int length, int areaStart, int areaLength) {
-        return std::max(areaStart, std::min(start, areaStart + areaLength - length));
-    };
-    return {inside(frame.x(), frame.width(), workArea.x(), workArea.width()),
-            inside(frame.y(), frame.height(), workArea.y(), workArea.height())};
+namespace {
+
+int OnDevice(int coordinate, qreal factor) {
+    return qRound(coordinate * factor);
+}
+
+int InsideAlong(int start, int length, int areaStart, int areaLength, qreal factor) {
+    const int deviceLength = OnDevice(length, factor);
+    const int deviceEnd = OnDevice(areaStart + areaLength, factor);
+    int inside = std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    while (inside > areaStart && OnDevice(inside, factor) + deviceLength > deviceEnd) {
+        --inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+QPoint InsideArea(const QRect& frame, const QRect& area, qreal factor) {
+    return {InsideAlong(frame.x(), frame.width(), area.x(), area.width(), factor),
+            InsideAlong(frame.y(), frame.height(), area.y(), area.height(), factor)};
 }
 
 QRect WorkAreaFor(const QRect& frame) {
@@ -74,7 +89,7 @@ void ScreenChange::BringBackWindows() {
             window->move(*place);
         }
         const QRect frame = window->frameGeometry();
-        const QPoint inside = InsideWorkArea(frame, WorkAreaFor(frame));
+        const QPoint inside = InsideArea(frame, WorkAreaFor(frame), window->devicePixelRatioF());
         if (inside != frame.topLeft()) {
             window->move(inside);
         }

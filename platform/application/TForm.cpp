@@ -125,9 +125,10 @@ void TForm::RaiseOnShowOnce() {
 }
 
 void TForm::ShowNormalAndActive() {
-    // A place that the desktop's panels cover in part is a place the user cannot reach.
+    // A place that the desktop's panels cover in part is a place the user cannot reach, and one a
+    // pixel past the screen's edge shows a cut window.
     const QRect frame = window_->frameGeometry();
-    window_->move(InsideWorkArea(frame, WorkAreaFor(frame)));
+    window_->move(InsideArea(frame, WorkAreaFor(frame), window_->devicePixelRatioF()));
     window_->setWindowState(Qt::WindowNoState);
     window_->show();
     window_->raise();

@@ -23,10 +23,7 @@ shoot() { # DEPTH
     kill "$app_pid"
     wait "$app_pid" || true
     app_pid=""
-    kill -KILL "$wm_pid"
-    kill "$xvfb_pid"
-    wait "$wm_pid" "$xvfb_pid" 2>/dev/null || true
-    wm_pid="" xvfb_pid=""
+    stop_display
 }
 
 # The pixels of a box that have the text's colour, as "X Y" lines.

@@ -104,13 +104,14 @@ struct WorkAreaCase : NamedRow {
     QRect frame;
     QRect workArea;
     QPoint expected;
+    qreal factor = 1;
 };
 
-class InsideWorkAreaTest : public testing::TestWithParam<WorkAreaCase> {};
+class InsideAreaTest : public testing::TestWithParam<WorkAreaCase> {};
 
-TEST_P(InsideWorkAreaTest, KeepsAWindowInsideAndMovesOneOutsideTheLeastDistance) {
+TEST_P(InsideAreaTest, KeepsAWindowInsideAndMovesOneOutsideTheLeastDistance) {
     const WorkAreaCase& c = GetParam();
-    EXPECT_EQ(InsideWorkArea(c.frame, c.workArea), c.expected);
+    EXPECT_EQ(InsideArea(c.frame, c.workArea, c.factor), c.expected);
 }
 
 const WorkAreaCase kWorkAreaCases[] = {
@@ -130,8 +131,22 @@ const WorkAreaCase kWorkAreaCases[] = {
     // Larger than the work area: the top-left corner in it.
     {{"taller than the work area"}, {100, 50, 230, 1200}, kWorkArea, {100, 0}},
     {{"wider than the work area"}, {-40, 100, 2000, 96}, kWorkArea, {0, 100}},
+    // Under a fractional factor Qt rounds the scaled place and size apart: 1306 * 1.25 = 1632.5
+    // and 230 * 1.25 = 287.5 round to 1633 and 288, which end at 1921 on a 1920-pixel screen.
+    {{"a pixel past the right edge at 1.25"},
+     {1306, 742, 230, 96},
+     {0, 0, 1536, 864},
+     {1305, 742},
+     1.25},
+    {{"a pixel past the bottom edge at 1.25"},
+     {100, 766, 230, 98},
+     {0, 0, 1536, 864},
+     {100, 765},
+     1.25},
+    {{"inside on the device at 1.25"}, {1305, 742, 230, 96}, {0, 0, 1536, 864}, {1305, 742}, 1.25},
+    {{"whole factor, exact at the edge"}, {730, 444, 230, 96}, {0, 0, 960, 540}, {730, 444}, 2},
 };
 
-INSTANTIATE_TEST_SUITE_P(Frames, InsideWorkAreaTest, testing::ValuesIn(kWorkAreaCases), RowName{});
+INSTANTIATE_TEST_SUITE_P(Frames, InsideAreaTest, testing::ValuesIn(kWorkAreaCases), RowName{});
 
 } // namespace
