@@ -84,7 +84,7 @@ void TForm1::CreateControls() {
     Edit1 = Add<TEdit>(Control("Edit1"));
     Edit2 = Add<TEdit>(Control("Edit2"));
     Edit3 = Add<TEdit>(Control("Edit3"));
-    // A caption names a field created after it.
+    // A caption names a field created after it (the layout checks that the field is there).
     for (const form1::ControlSettings& settings : form1::kControls) {
         if (*settings.FocusControl != '\0') {
             dynamic_cast<TLabel&>(FindComponent(settings.Name))

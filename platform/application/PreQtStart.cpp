@@ -30,7 +30,9 @@ bool Refused(const std::string& problem) {
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
-    Backends().system.firstSteps();
+    if (const auto firstSteps = Backends().system.firstSteps) {
+        firstSteps();
+    }
     QtArguments qt;
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =
