@@ -4,8 +4,9 @@
 #include <unistd.h>
 
 StderrCapture::StderrCapture() {
+    // A closed stream stays closed: the pipe would take its number.
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
+    if (fcntl(STDERR_FILENO, F_GETFD) < 0 || pipe2(ends, O_CLOEXEC) != 0) {
         return;
     }
     saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
