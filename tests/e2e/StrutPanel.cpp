@@ -76,21 +76,24 @@ int main(int argc, char** argv) {
     xcb_map_window(connection, window);
     xcb_flush(connection);
 
+    // The caller limits the wait; what the work area was at the last look tells why it ended.
     const xcb_atom_t workArea = Intern(connection, "_NET_WORKAREA");
     const uint32_t expected = (bottom ? height : width) - thickness;
-    for (int tries = 0; tries < 400; ++tries) {
-        uint32_t area[4];
-        WorkArea(connection, screen->root, workArea, area);
-        if ((bottom ? area[1] + area[3] : area[0] + area[2]) == expected) {
-            std::printf("panel\n");
-            std::fflush(stdout);
-            while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-                std::free(event);
-            }
-            return 0;
-        }
+    uint32_t area[4];
+    WorkArea(connection, screen->root, workArea, area);
+    while ((bottom ? area[1] + area[3] : area[0] + area[2]) != expected) {
+        std::fprintf(stderr, "strut-panel: work area %u,%u %ux%u\n", area[0], area[1], area[2],
+                     area[3]);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (xcb_connection_has_error(connection) != 0) {
+            return 1;
+        }
+        WorkArea(connection, screen->root, workArea, area);
     }
-    std::fprintf(stderr, "strut-panel: the work area did not leave the panel out\n");
-    return 1;
+    std::printf("panel\n");
+    std::fflush(stdout);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        std::free(event);
+    }
+    return 0;
 }

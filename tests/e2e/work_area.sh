@@ -5,10 +5,16 @@
 . "$(dirname "$0")/lib.sh"
 panel=$2
 
+panel_reserved() {
+    [ "$(head -n 1 "$work/panel.out")" = panel ]
+}
+
 start_panel() { # EDGE THICKNESS
-    "$panel" "$1" "$2" >"$work/panel.out" &
+    "$panel" "$1" "$2" >"$work/panel.out" 2>"$work/panel.err" &
     panel_pid=$!
-    [ "$(first_line_of "$work/panel.out")" = panel ] || fail "the $1 panel of $2 px reserved nothing"
+    wait_for panel_reserved ||
+        fail "the $1 panel of $2 px reserved nothing within $wait_limit s: $(tail -n 1 "$work/panel.err")
+$(xprop -root _NET_WORKAREA)"
 }
 
 stop_panel() {
