@@ -52,10 +52,10 @@ int main(int argc, char** argv) {
     const auto h = uint16_t(bottom ? thickness : height);
 
     const xcb_window_t window = xcb_generate_id(connection);
-    const uint32_t background = screen->black_pixel;
+    const uint32_t attributes[] = {screen->black_pixel, XCB_EVENT_MASK_STRUCTURE_NOTIFY};
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, x, y, w, h, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
-                      &background);
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, attributes);
     const xcb_atom_t dock = Intern(connection, "_NET_WM_WINDOW_TYPE_DOCK");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
                         Intern(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
@@ -68,13 +68,28 @@ int main(int argc, char** argv) {
         strut[1] = thickness;
         strut[7] = height - 1;
     }
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
-                        Intern(connection, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 32, 12,
-                        strut);
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window,
-                        Intern(connection, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut);
+    const xcb_atom_t strutPartial = Intern(connection, "_NET_WM_STRUT_PARTIAL");
+    const xcb_atom_t strutWhole = Intern(connection, "_NET_WM_STRUT");
+    const auto reserve = [&] {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, strutPartial,
+                            XCB_ATOM_CARDINAL, 32, 12, strut);
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, strutWhole,
+                            XCB_ATOM_CARDINAL, 32, 4, strut);
+        xcb_flush(connection);
+    };
+    reserve();
     xcb_map_window(connection, window);
     xcb_flush(connection);
+    // Said again once the window manager has mapped the window, which it may have taken in before
+    // it read the first.
+    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
+        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+        std::free(event);
+        if (mapped) {
+            break;
+        }
+    }
+    reserve();
 
     // The caller limits the wait; what the work area was at the last look tells why it ended.
     const xcb_atom_t workArea = Intern(connection, "_NET_WORKAREA");
