@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <thread>
 #include <xcb/xcb.h>
 
@@ -78,17 +79,29 @@ int main(int argc, char** argv) {
         xcb_flush(connection);
     };
     reserve();
-    xcb_map_window(connection, window);
-    xcb_flush(connection);
-    // Said again once the window manager has mapped the window, which it may have taken in before
-    // it read the first.
-    while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
-        const bool mapped = (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
-        std::free(event);
-        if (mapped) {
-            break;
+    // Until the window manager maps it: now and then openbox, just started, lets the first map
+    // request of a dock go by.
+    bool mapped = false;
+    while (!mapped) {
+        xcb_map_window(connection, window);
+        xcb_flush(connection);
+        pollfd socket{xcb_get_file_descriptor(connection), POLLIN, 0};
+        for (int waited = 0; waited < 20 && !mapped; ++waited) {
+            poll(&socket, 1, 50);
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection)) {
+                mapped = mapped || (event->response_type & 0x7F) == XCB_MAP_NOTIFY;
+                std::free(event);
+            }
+            if (xcb_connection_has_error(connection) != 0) {
+                return 1;
+            }
+        }
+        if (!mapped) {
+            std::fprintf(stderr, "strut-panel: not mapped after a second; asking again\n");
         }
     }
+    // Said again once the window is mapped: the window manager may have taken it in before it
+    // read the first.
     reserve();
 
     // The caller limits the wait; what the work area was at the last look tells why it ended.
