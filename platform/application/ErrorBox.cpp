@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 std::string WithFullStop(std::string message) {
     if (!message.empty() && static_cast<unsigned char>(message.back()) > '.') {
@@ -35,6 +36,10 @@ void ShowErrorBox(const std::string& caption, const std::string& message) {
                     QMessageBox::Ok, previouslyActive);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // The system's error box has a plain OK button. The style's icon for it is read anew for every
+    // box, and Qt's pixmap cache keeps each copy under a key of its own until the cache is full:
+    // about 2 KB more for every box shown.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     // The window may have gone while the box was up (closed by a signal, say).
     if (previouslyActive && previouslyActive->isVisible()) {

@@ -2,6 +2,7 @@
 
 #include "AnsiText.h"
 #include "Graphics.h"
+#include "ScreenChange.h"
 #include "TControl.h"
 #include "WindowSystem.h"
 
@@ -182,7 +183,9 @@ void HintManager::ShowTip() {
     const QPoint pointer = QCursor::pos();
     tip_.SetColour(ToQColor(settings.HintColor));
     tip_.SetText(FromAnsiText(control->Hint));
-    tip_.move(HintPosition(pointer, kPointerHeight, tip_.size(), TipArea(*current_, pointer)));
+    const QRect area = TipArea(*current_, pointer);
+    const QPoint place = HintPosition(pointer, kPointerHeight, tip_.size(), area);
+    tip_.move(InsideArea({place, tip_.size()}, area, tip_.devicePixelRatioF()));
     // The tip belongs to the window it tells of; on Wayland it is placed relative to that window.
     tip_.winId();
     tip_.windowHandle()->setTransientParent(current_->window()->windowHandle());

@@ -2,6 +2,7 @@
 
 #include "Backends.h"
 #include "StartupLevers.h"
+#include "WholeScaleFactors.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -17,6 +18,15 @@ char* ProgramPath(int argc, char** argv) {
     return argc > 0 && argv[0] != nullptr && argv[0][0] != '\0' ? argv[0] : fallback;
 }
 
+// Tells the user why the program cannot start, when it cannot.
+bool Refused(const std::string& problem) {
+    if (problem.empty()) {
+        return false;
+    }
+    std::fprintf(stderr, "%s\n", problem.c_str());
+    return true;
+}
+
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
@@ -27,11 +37,15 @@ std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =
         QFileInfo(QString::fromLocal8Bit(qt.argv[0])).fileName().toStdString();
-    const PlatformChoice choice = ChooseQtPlatform(programName);
-    if (!choice.problem.empty()) {
-        std::fprintf(stderr, "%s\n", choice.problem.c_str());
+    const auto systemProblem = Backends().system.startProblem;
+    if (systemProblem != nullptr && Refused(systemProblem(programName))) {
         return std::nullopt;
     }
+    const PlatformChoice choice = ChooseQtPlatform(programName);
+    if (Refused(choice.problem)) {
+        return std::nullopt;
+    }
+    UseWholeScaleFactors();
     UseStartupLevers(choice.backend);
     return qt;
 }

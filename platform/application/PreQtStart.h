@@ -12,7 +12,8 @@ struct QtArguments {
 };
 
 // What the process settles before the QApplication exists, in this order: the close signals and
-// broken pipes, the choice of Qt's platform and whether the window can be shown there, the
-// start-up levers. A program that cannot show its window learns it here, before Qt would abort or
-// crash: the one line is on stderr then, and nothing is returned.
+// broken pipes, the room the system gives the program (open files), the choice of Qt's platform and
+// whether the window can be shown there, whole scale factors, the start-up levers. A program that
+// cannot show its window learns it here, before Qt would abort or crash: the one line is on stderr
+// then, and nothing is returned.
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv);

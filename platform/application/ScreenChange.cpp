@@ -17,6 +17,43 @@ std::optional<QPoint> BackOnDesktop(const QRect& frame, const QList<QRect>& moni
                   std::max(primary.top(), primary.bottom() + 1 - frame.height()));
 }
 
+namespace {
+
+int OnDevice(int coordinate, qreal factor) {
+    return qRound(coordinate * factor);
+}
+
+int InsideAlong(int start, int length, int areaStart, int areaLength, qreal factor) {
+    const int deviceLength = OnDevice(length, factor);
+    const int deviceEnd = OnDevice(areaStart + areaLength, factor);
+    int inside = std::max(areaStart, std::min(start, areaStart + areaLength - length));
+    while (inside > areaStart && OnDevice(inside, factor) + deviceLength > deviceEnd) {
+        --inside;
+    }
+    return inside;
+}
+
+} // namespace
+
+QPoint InsideArea(const QRect& frame, const QRect& area, qreal factor) {
+    return {InsideAlong(frame.x(), frame.width(), area.x(), area.width(), factor),
+            InsideAlong(frame.y(), frame.height(), area.y(), area.height(), factor)};
+}
+
+QRect WorkAreaFor(const QRect& frame) {
+    const QScreen* shows = QGuiApplication::primaryScreen();
+    qint64 most = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect shared = screen->geometry().intersected(frame);
+        const qint64 area = qint64{shared.width()} * shared.height();
+        if (area > most) {
+            most = area;
+            shows = screen;
+        }
+    }
+    return shows->availableGeometry();
+}
+
 ScreenChange::ScreenChange() {
     check_.setSingleShot(true);
     check_.setInterval(0);
@@ -34,6 +71,7 @@ ScreenChange::ScreenChange() {
 
 void ScreenChange::Watch(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, &check_, qOverload<>(&QTimer::start));
+    connect(screen, &QScreen::availableGeometryChanged, &check_, qOverload<>(&QTimer::start));
 }
 
 // A minimized window is still visible in Qt's terms: moved now, it is restored at its new place.
@@ -49,6 +87,11 @@ void ScreenChange::BringBackWindows() {
         }
         if (const auto place = BackOnDesktop(window->frameGeometry(), monitors, primary)) {
             window->move(*place);
+        }
+        const QRect frame = window->frameGeometry();
+        const QPoint inside = InsideArea(frame, WorkAreaFor(frame), window->devicePixelRatioF());
+        if (inside != frame.topLeft()) {
+            window->move(inside);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Dispatch.h"
 #include "FormHost.h"
 #include "Graphics.h"
+#include "ScreenChange.h"
 #include "TScreen.h"
 #include "WindowPlaceHold.h"
 #include "WindowSystem.h"
@@ -124,6 +125,10 @@ void TForm::RaiseOnShowOnce() {
 }
 
 void TForm::ShowNormalAndActive() {
+    // A place that the desktop's panels cover in part is a place the user cannot reach, and one a
+    // pixel past the screen's edge shows a cut window.
+    const QRect frame = window_->frameGeometry();
+    window_->move(InsideArea(frame, WorkAreaFor(frame), window_->devicePixelRatioF()));
     window_->setWindowState(Qt::WindowNoState);
     window_->show();
     window_->raise();

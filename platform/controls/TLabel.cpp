@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "AnsiText.h"
+#include "DeepPicture.h"
 #include "Dispatch.h"
 #include "Graphics.h"
 
@@ -36,12 +37,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (!transparent) {
-            painter.fillRect(rect(), fill.value_or(palette().color(QPalette::Window)));
-        }
-        painter.setPen(textColour);
-        painter.drawText(rect(), alignment | Qt::AlignTop | Qt::TextSingleLine, text);
+        PaintThroughDeepPicture(*this, [this](QPainter& painter) {
+            if (!transparent) {
+                painter.fillRect(rect(), fill.value_or(palette().color(QPalette::Window)));
+            }
+            painter.setPen(textColour);
+            painter.drawText(rect(), alignment | Qt::AlignTop | Qt::TextSingleLine, text);
+        });
     }
 
     // Qt hands the release to the widget that took the press (its implicit grab), so a release

@@ -1,6 +1,7 @@
 #include "EditView.h"
 
 #include "AnsiText.h"
+#include "DeepPicture.h"
 #include "EditCaret.h"
 #include "EditFrame.h"
 #include "EditKeys.h"
@@ -12,16 +13,20 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <limits>
 
 namespace {
 
-// QLineEdit shows its caret beside a selection whenever the style asks for a caret over selected
-// text, focused or not, so a field that keeps its selection after the focus has moved on would
-// keep a caret too. Only the focused field has one.
-class CaretWithFocusOnlyStyle final : public QProxyStyle {
+// What the fields ask of the style besides its own look.
+// - QLineEdit shows its caret beside a selection whenever the style asks for a caret over selected
+//   text, focused or not, so a field that keeps its selection after the focus has moved on would
+//   keep a caret too. Only the focused field has one.
+// - The panel is one plain rectangle of the field's colour: the sunken edge covers the two outer
+//   rings, where the style would round the corners, so the pixels are the same and cost less.
+class FieldStyle final : public QProxyStyle {
 public:
-    CaretWithFocusOnlyStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
+    FieldStyle() : QProxyStyle(QApplication::style()->name()) { setParent(qApp); }
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override {
@@ -30,13 +35,22 @@ public:
         }
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element == PE_PanelLineEdit) {
+            painter->fillRect(option->rect, option->palette.brush(QPalette::Base));
+            return;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
 };
 
 // One for all fields: each instance builds a style of its own, a millisecond at start-up.
-QStyle* CaretWithFocusOnly() {
-    static QPointer<CaretWithFocusOnlyStyle> style;
+QStyle* TheFieldStyle() {
+    static QPointer<FieldStyle> style;
     if (style.isNull()) {
-        style = new CaretWithFocusOnlyStyle;
+        style = new FieldStyle;
     }
     return style;
 }
@@ -56,7 +70,9 @@ EditView::EditView()
     setMaxLength(std::numeric_limits<int>::max());
     setFrame(false);
     setTextMargins(kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth, kSunkenEdgeWidth);
-    setStyle(CaretWithFocusOnly());
+    setStyle(TheFieldStyle());
+    // The panel and the edge cover every pixel: the skin below need not be painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // The platform's edit control takes no drops. QLineEdit turns drops on for itself and would
     // take any text past the filters and the limit; Qt hands drag events only to a widget that
     // accepts drops, so the source is told the drop was ignored.
@@ -208,7 +224,30 @@ void EditView::focusOutEvent(QFocusEvent* event) {
 }
 
 void EditView::paintEvent(QPaintEvent* event) {
+    if (NeedsDeepPicture(*this)) {
+        // QLineEdit paints with a painter of its own, which redirected() sends to the picture.
+        QImage picture = DeepPictureFor(*this);
+        deepPicture_ = &picture;
+        PaintField(event);
+        deepPicture_ = nullptr;
+        QPainter(this).drawImage(0, 0, picture);
+        return;
+    }
+    PaintField(event);
+}
+
+void EditView::PaintField(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     PaintSunkenEdge(painter, rect());
+}
+
+QPaintDevice* EditView::redirected(QPoint* offset) const {
+    if (deepPicture_ == nullptr) {
+        return QLineEdit::redirected(offset);
+    }
+    if (offset != nullptr) {
+        *offset = QPoint();
+    }
+    return deepPicture_;
 }

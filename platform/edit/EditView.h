@@ -5,6 +5,7 @@
 #include "SelectionReader.h"
 #include "Types.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <functional>
 
@@ -44,6 +45,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    QPaintDevice* redirected(QPoint* offset) const override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -53,6 +55,7 @@ private:
     char PassKeyPress(char32_t character);
     void Type(char character);
     void UpdatePalette();
+    void PaintField(QPaintEvent* event);
 
     // Paste, undo and redo keys; true when the key was one of them.
     bool TakeEditCommand(const QKeyEvent& event);
@@ -65,4 +68,6 @@ private:
     QColor text_;
     bool hideSelection_ = true;
     bool hadFocus_ = false;
+    // Where the field paints while it paints through a deep picture (DeepPicture.h).
+    QImage* deepPicture_ = nullptr;
 };

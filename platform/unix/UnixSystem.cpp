@@ -2,6 +2,7 @@
 
 #include "BrokenPipes.h"
 #include "MallocArenas.h"
+#include "OpenFileLimit.h"
 #include "SignalClose.h"
 #include "UnsetLocale.h"
 
@@ -15,6 +16,7 @@ SystemBackend UnixSystem() {
                 IgnoreBrokenPipes();
                 UseUtf8WhereNoLocaleIsSet();
             },
+        .startProblem = OpenFileLimitProblem,
         .shareOneMallocArena = ShareOneMallocArena,
         .readFontConfiguration = [] { FcInit(); },
         .closeOnSignals = [](std::function<void()> close) -> std::unique_ptr<QObject> {

@@ -39,6 +39,9 @@ struct SystemBackend {
     // (SIGTERM, SIGHUP, SIGINT) ends the process at once with status 0, and a write to a pipe
     // whose reader has gone fails instead of ending the program.
     void (*firstSteps)();
+    // Next, before Qt: makes room for what the program needs of the system (raises a limit) and
+    // says why it cannot run when there is none, as one line for the user, or empty.
+    std::string (*startProblem)(std::string_view programName);
     // Makes the allocator serve every thread from one arena. Before any thread starts.
     void (*shareOneMallocArena)();
     // Reads the user's font configuration, as Qt's first font would.

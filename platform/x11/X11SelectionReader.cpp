@@ -16,9 +16,12 @@ X11SelectionReader::X11SelectionReader(std::unique_ptr<X11OwnConnection> display
     : display_(std::move(display)), connection_(display_->Connection()), atoms_(connection_),
       notifier_(
           new QSocketNotifier(xcb_get_file_descriptor(connection_), QSocketNotifier::Read, this)) {
-    atoms_.Prefetch({"CLIPBOARD", "UTF8_STRING", "TEXT", "INCR", "QUORVEL_PASTE"});
-    transferAtoms_ = {atoms_("UTF8_STRING"), atoms_("TEXT"), atoms_("INCR"),
-                      atoms_("QUORVEL_PASTE")};
+    atoms_.Prefetch({"CLIPBOARD", "TARGETS", "UTF8_STRING", "text/plain;charset=utf-8",
+                     "COMPOUND_TEXT", "TEXT", "text/plain", "INCR", "QUORVEL_PASTE"});
+    transferAtoms_ = {
+        atoms_("TARGETS"),       atoms_("UTF8_STRING"),  atoms_("text/plain;charset=utf-8"),
+        atoms_("COMPOUND_TEXT"), atoms_("TEXT"),         atoms_("text/plain"),
+        atoms_("INCR"),          atoms_("QUORVEL_PASTE")};
     drain_ = new X11SelectionDrain(connection_, transferAtoms_.property, transferAtoms_.incr, this);
     connect(notifier_, &QSocketNotifier::activated, this, &X11SelectionReader::OnReadable);
     deadline_.setSingleShot(true);

@@ -1,12 +1,14 @@
 #include "X11SelectionTransfer.h"
 
+#include "CompoundText.h"
 #include "X11Connection.h"
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
-constexpr std::size_t kTargetCount = 3;
+// More forms than any owner offers.
+constexpr uint32_t kMostForms = 1024;
 
 using Result = X11SelectionTransfer::Result;
 
@@ -23,40 +25,68 @@ X11SelectionTransfer::X11SelectionTransfer(xcb_connection_t* connection, xcb_win
       maxBytes_(maxBytes) {}
 
 void X11SelectionTransfer::Start() {
-    Ask();
+    Ask(atoms_.targets);
 }
 
 Result X11SelectionTransfer::GiveUp() const {
     return Nothing(incremental_ ? SelectionLeftover::kPieces : SelectionLeftover::kAnswer);
 }
 
-xcb_atom_t X11SelectionTransfer::Target() const {
-    // The one that carries every character first.
-    const std::array<xcb_atom_t, kTargetCount> targets = {atoms_.utf8String, XCB_ATOM_STRING,
-                                                          atoms_.text};
-    return targets[target_];
+std::vector<xcb_atom_t> X11SelectionTransfer::TextForms() const {
+    // Those that carry every character first; TEXT is the owner's choice, text/plain of no
+    // declared charset is read as UTF-8, as Qt reads it.
+    return {atoms_.utf8String, atoms_.plainUtf8, atoms_.compoundText,
+            XCB_ATOM_STRING,   atoms_.text,      atoms_.plain};
 }
 
-void X11SelectionTransfer::Ask() {
-    xcb_convert_selection(connection_, window_, selection_, Target(), atoms_.property,
+void X11SelectionTransfer::Ask(xcb_atom_t target) {
+    asked_ = target;
+    xcb_convert_selection(connection_, window_, selection_, target, atoms_.property,
                           XCB_CURRENT_TIME);
     xcb_flush(connection_);
 }
 
-std::optional<Result>
-X11SelectionTransfer::OnSelectionNotify(const xcb_selection_notify_event_t& event) {
-    if (incremental_ || event.requestor != window_ || event.target != Target()) {
-        return std::nullopt;
-    }
-    if (event.property == XCB_NONE) {
-        // The owner has no text in this form: ask for the next one.
-        if (++target_ < kTargetCount) {
-            Ask();
-            return std::nullopt;
-        }
+std::optional<Result> X11SelectionTransfer::AskNextForm() {
+    if (forms_.empty()) {
         return Nothing();
     }
+    const xcb_atom_t next = forms_.front();
+    forms_.erase(forms_.begin());
+    Ask(next);
+    return std::nullopt;
+}
+
+std::optional<Result>
+X11SelectionTransfer::OnSelectionNotify(const xcb_selection_notify_event_t& event) {
+    if (incremental_ || event.requestor != window_ || event.target != asked_) {
+        return std::nullopt;
+    }
+    if (asked_ == atoms_.targets) {
+        return ReadOffered();
+    }
+    if (event.property == XCB_NONE) {
+        // The owner has no text in this form after all: ask for the next one.
+        return AskNextForm();
+    }
     return ReadWhole();
+}
+
+std::optional<Result> X11SelectionTransfer::ReadOffered() {
+    forms_ = TextForms();
+    const X11Reply<xcb_get_property_reply_t> offer =
+        GetX11Property(connection_, window_, atoms_.property, true, kMostForms);
+    if (offer && offer->type == atoms_.incr) {
+        // An offer sent in pieces: too long to be one of text.
+        return Nothing(SelectionLeftover::kPieces);
+    }
+    if (offer && offer->format == 32 && xcb_get_property_value_length(offer.get()) > 0) {
+        const auto* offered = static_cast<const xcb_atom_t*>(xcb_get_property_value(offer.get()));
+        const auto end = offered + xcb_get_property_value_length(offer.get()) / 4;
+        std::erase_if(forms_,
+                      [&](xcb_atom_t form) { return std::find(offered, end, form) == end; });
+    }
+    // An owner that refuses to say what it offers is asked for each form in turn.
+    return AskNextForm();
 }
 
 std::optional<Result>
@@ -146,6 +176,12 @@ QString X11SelectionTransfer::Decoded() const {
     if (data.endsWith('\0')) {
         data.chop(1);
     }
+    if (type_ == atoms_.utf8String || type_ == atoms_.plainUtf8 || type_ == atoms_.plain) {
+        return QString::fromUtf8(data);
+    }
+    if (type_ == atoms_.compoundText) {
+        return FromCompoundText(data);
+    }
     // STRING is Latin-1; so is what TEXT gives in any other form, for the characters a field holds.
-    return type_ == atoms_.utf8String ? QString::fromUtf8(data) : QString::fromLatin1(data);
+    return QString::fromLatin1(data);
 }

@@ -6,16 +6,23 @@
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <vector>
 #include <xcb/xcb.h>
 
-// One read of a selection into a window of its own: asks the owner for text in each form it may
-// have it in, in the order of preference, and reads the answer whole or, when the owner sends it
-// incrementally, piece by piece. An answer announced or grown beyond the byte bound is refused.
+// One read of a selection into a window of its own: asks the owner which forms it offers
+// (TARGETS), then for the text in each offered form, in the order of preference, and reads the
+// answer whole or, when the owner sends it incrementally, piece by piece. An owner that does not
+// say what it offers is asked for every text form in that order. An answer announced or grown
+// beyond the byte bound is refused.
 class X11SelectionTransfer {
 public:
     struct Atoms {
+        xcb_atom_t targets;
         xcb_atom_t utf8String;
+        xcb_atom_t plainUtf8; // text/plain;charset=utf-8
+        xcb_atom_t compoundText;
         xcb_atom_t text;
+        xcb_atom_t plain; // text/plain
         xcb_atom_t incr;
         xcb_atom_t property;
     };
@@ -31,7 +38,7 @@ public:
     xcb_window_t Window() const { return window_; }
     xcb_atom_t Selection() const { return selection_; }
 
-    // Asks for the first form.
+    // Asks what the owner offers.
     void Start();
 
     // The transfer's events; a result once it has ended.
@@ -42,8 +49,10 @@ public:
     Result GiveUp() const;
 
 private:
-    xcb_atom_t Target() const;
-    void Ask();
+    std::vector<xcb_atom_t> TextForms() const;
+    std::optional<Result> ReadOffered();
+    std::optional<Result> AskNextForm();
+    void Ask(xcb_atom_t target);
     std::optional<Result> ReadWhole();
     std::optional<Result> ReadPiece();
     bool Append(const xcb_get_property_reply_t& reply);
@@ -54,7 +63,9 @@ private:
     xcb_atom_t selection_;
     Atoms atoms_;
     qsizetype maxBytes_;
-    std::size_t target_ = 0;
+    // The forms still to ask for, the next one first; empty while the offer is asked.
+    std::vector<xcb_atom_t> forms_;
+    xcb_atom_t asked_ = XCB_ATOM_NONE;
     bool incremental_ = false;
     xcb_atom_t type_ = XCB_ATOM_NONE;
     QByteArray data_;

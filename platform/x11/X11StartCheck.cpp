@@ -1,6 +1,7 @@
 #include "X11StartCheck.h"
 
 #include "StartLine.h"
+#include "StderrCapture.h"
 #include "X11Connection.h"
 
 #include <QByteArray>
@@ -39,6 +40,31 @@ std::string ScreenProblem(const X11OwnConnection& display, std::string_view prog
     return {};
 }
 
+// The server's reason as libxcb wrote it, on one line: its own line breaks and padding go.
+std::string OneLine(const std::string& written) {
+    std::string line;
+    for (const char c : written) {
+        const bool blank = static_cast<unsigned char>(c) <= ' ';
+        if (!blank) {
+            line += c;
+        } else if (!line.empty() && line.back() != ' ') {
+            line += ' ';
+        }
+    }
+    if (!line.empty() && line.back() == ' ') {
+        line.pop_back();
+    }
+    return line;
+}
+
+std::string CannotOpen(const std::string& refusal, std::string_view programName) {
+    const std::string display = qgetenv("DISPLAY").toStdString();
+    if (!refusal.empty()) {
+        return "the X display " + display + " refused the connection: " + refusal;
+    }
+    return "cannot open the X display " + display + "; " + HowToRunWithoutDisplay(programName);
+}
+
 } // namespace
 
 bool QtPaintsInVisual(uint8_t depth, uint8_t visualClass) {
@@ -56,10 +82,11 @@ std::string X11StartProblem(std::string_view programName) {
         return CannotShowLine(programName, "no display (DISPLAY is not set); " +
                                                HowToRunWithoutDisplay(programName));
     }
+    // A server that refuses the connection gives its reason, which libxcb writes out itself.
+    StderrCapture written;
     const X11OwnConnection display;
-    const std::string problem = display.Broken() ? "cannot open the X display " +
-                                                       qgetenv("DISPLAY").toStdString() + "; " +
-                                                       HowToRunWithoutDisplay(programName)
-                                                 : ScreenProblem(display, programName);
+    const std::string refusal = OneLine(written.Take());
+    const std::string problem =
+        display.Broken() ? CannotOpen(refusal, programName) : ScreenProblem(display, programName);
     return problem.empty() ? problem : CannotShowLine(programName, problem);
 }

@@ -72,6 +72,15 @@ start_display() { # WIDTHxHEIGHT
     fi
 }
 
+# Ends the window manager and the X server that start_display started, so that another display
+# can start.
+stop_display() {
+    [ -z "$wm_pid" ] || kill -KILL "$wm_pid" 2>/dev/null || true
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    wait $wm_pid $xvfb_pid 2>/dev/null || true
+    wm_pid="" xvfb_pid=""
+}
+
 program_window() {
     running "$app_pid" || fail "the program ended before its window appeared"
     window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -n 1)

@@ -1,7 +1,8 @@
 #!/bin/bash
 # A change of the screen that leaves the window wholly off every monitor brings it back to the
-# bottom-right of the primary monitor, where a minimize and restore keeps it; any other change
-# leaves it where it is.
+# bottom-right of the primary monitor, where a minimize and restore keeps it; one that leaves it
+# partly off moves it the least distance that brings it wholly inside; any other change leaves it
+# where it is.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/monitors.sh"
 case_name=$2
@@ -40,7 +41,7 @@ shrink)
     start_program
     expect_eq "origin at the start" "$(window_origin)" "794 646"
     set_screen_size 1000x700
-    expect_stays_at "origin with a corner still on the screen" 794 646
+    expect_moved_to "origin with a corner still on the screen: the least move inside" 770 604
     set_screen_size 800x600
     expect_moved_to "origin after 1024x768 became 800x600" 570 504
     minimize_with_hot_spot

@@ -7,6 +7,9 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -57,6 +60,7 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     int buttonCount = 0;
+    bool okHasIcon = false;
     Qt::WindowModality modality = Qt::NonModal;
     bool probeTookKey = false;
 };
@@ -83,6 +87,7 @@ private:
         seen_.icon = box->icon();
         seen_.buttons = box->standardButtons();
         seen_.buttonCount = static_cast<int>(box->buttons().size());
+        seen_.okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
         seen_.modality = box->windowModality();
         if (probe_ != nullptr) {
             // Through the window system, where modality blocks input.
@@ -125,6 +130,30 @@ TEST_F(ErrorBoxTest, ShowsTheMessageWithTitleStopIconAndOneOkButton) {
     EXPECT_EQ(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     EXPECT_EQ(seen.buttonCount, 1);
     EXPECT_EQ(seen.modality, Qt::ApplicationModal);
+}
+
+// Styles that give dialog buttons icons (Fusion under X11's generic theme) read the OK icon anew
+// for every box, and Qt's pixmap cache keeps every copy: memory grew about 2 KB a box.
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    ButtonsWithIcons() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST_F(ErrorBoxTest, OkButtonIsPlainWhereTheStyleGivesButtonsIcons) {
+    const QString styleBefore = QApplication::style()->name();
+    QApplication::setStyle(new ButtonsWithIcons);
+    BoxAnswerer answerer;
+    Dispatch([] { throw quorvel::EConvertError("'12a' is not a valid integer value"); });
+    QApplication::setStyle(styleBefore);
+
+    ASSERT_EQ(answerer.Seen().count, 1);
+    EXPECT_FALSE(answerer.Seen().okHasIcon);
 }
 
 TEST_F(ErrorBoxTest, AbortIsDroppedSilently) {

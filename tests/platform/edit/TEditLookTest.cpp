@@ -2,6 +2,8 @@
 #include "TEdit.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -104,6 +106,48 @@ TEST_F(TEditLookTest, TextIsWhiteLeftAlignedVerticallyCentredAndWhole) {
     EXPECT_GT(top, 2);
     EXPECT_LT(bottom, 18);
     EXPECT_LE(std::abs((top - 2) - (18 - bottom)), 3) << "top " << top << " bottom " << bottom;
+}
+
+// A picture below a field, as the skin lies below the converter's fields, that counts its paints.
+class PaintCount : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    bool event(QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return QWidget::event(event);
+    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kGround); }
+};
+
+// The field paints every pixel of its box itself, so a keystroke repaints the field alone and
+// nothing below it: painting the skin under all three fields for each key made typing slower.
+TEST(TEditRepaintTest, TypingRepaintsNothingBelowTheField) {
+    QWidget window;
+    window.resize(230, 96);
+    PaintCount below(&window);
+    below.setGeometry(0, 0, 230, 96);
+    TEdit edit(&window);
+    edit.SetBounds(32, 24, 147, 21);
+    PaintCount after(&window);
+    after.setGeometry(0, 0, 1, 1);
+    after.setAttribute(Qt::WA_OpaquePaintEvent);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    edit.Widget()->setFocus();
+    QCoreApplication::processEvents();
+    below.paints = 0;
+    after.paints = 0;
+
+    QTest::keyClicks(edit.Widget(), "123");
+    // A later sibling paints after the field in the same flush; being opaque, it paints nothing
+    // below it itself.
+    after.update();
+    ASSERT_TRUE(QTest::qWaitFor([&after] { return after.paints > 0; }));
+
+    EXPECT_EQ(below.paints, 0);
 }
 
 } // namespace

@@ -1,0 +1,8 @@
+#include "WholeScaleFactors.h"
+
+#include <QGuiApplication>
+
+void UseWholeScaleFactors() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
