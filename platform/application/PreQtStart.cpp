@@ -1,5 +1,11 @@
 #include "PreQtStart.h"
 
+#include <QFileInfo>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#ifndef Q_OS_WIN
 #include "BrokenPipes.h"
 #include "PlatformTheme.h"
 #include "QtPlatformChoice.h"
@@ -7,11 +13,7 @@
 #include "StartupLevers.h"
 #include "WaylandStartCheck.h"
 #include "X11StartCheck.h"
-
-#include <QFileInfo>
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#endif
 
 namespace {
 
@@ -27,6 +29,7 @@ char* ProgramPath(int argc, char** argv) {
 // XWayland can: X11 wherever an X display can show the window, Wayland where the X display fails
 // or is not named and a Wayland display is. An X display that is named and fails, with no Wayland
 // display to go to, is what the line tells of. Platforms other than X11 and Wayland are left to Qt.
+#ifndef Q_OS_WIN
 std::string StartProblem(const char* programPath) {
     const std::string programName =
         QFileInfo(QString::fromLocal8Bit(programPath)).fileName().toStdString();
@@ -57,10 +60,14 @@ std::string StartProblem(const char* programPath) {
     }
     return qEnvironmentVariableIsEmpty("DISPLAY") ? onWayland : onX11;
 }
+#endif
 
 } // namespace
 
+// Windows always has its desktop to show the window on, and none of the Linux start's signals,
+// platform choice or start-up levers.
 PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv), nullptr} {
+#ifndef Q_OS_WIN
     EndOnCloseSignals();
     IgnoreBrokenPipes();
     PreferBuiltInPlatformTheme();
@@ -70,4 +77,5 @@ PreQtStart::PreQtStart(int argc, char** argv) : qtArgv_{ProgramPath(argc, argv),
         std::exit(1);
     }
     UseStartupLevers();
+#endif
 }

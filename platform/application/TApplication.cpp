@@ -11,12 +11,16 @@
 #include "QtPlatformChoice.h"
 #include "QtTranslations.h"
 #include "ScreenChange.h"
-#include "SignalClose.h"
-#include "StartupLevers.h"
 #include "TIcon.h"
 #include "TScreen.h"
+#ifdef Q_OS_WIN
+#include "WinWindowSystem.h"
+#else
+#include "SignalClose.h"
+#include "StartupLevers.h"
 #include "WaylandWindowSystem.h"
 #include "X11WindowSystem.h"
+#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +51,11 @@ void SetApplicationIcon() {
 
 // Chosen once, by the platform Qt runs on.
 std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
+#ifdef Q_OS_WIN
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        return std::make_unique<WinWindowSystem>();
+    }
+#else
     switch (KindOfQtPlatform(QGuiApplication::platformName().toStdString())) {
     case QtPlatformKind::X11:
         if (auto x11 = X11WindowSystem::Create()) {
@@ -58,6 +67,7 @@ std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
     default:
         break;
     }
+#endif
     return std::make_unique<GenericWindowSystem>();
 }
 
@@ -67,7 +77,9 @@ TApplication::TApplication(int argc, char** argv)
     : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
       windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()),
       screenChange_(std::make_unique<ScreenChange>()) {
+#ifndef Q_OS_WIN
     FinishStartupLevers();
+#endif
     UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
@@ -83,7 +95,10 @@ TApplication::TApplication(int argc, char** argv)
     hints_ =
         std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
     caretBlink_ = std::make_unique<CaretBlinkLimit>();
+#ifndef Q_OS_WIN
+    // Windows ends a session with window messages, which end Qt's event loop.
     signalClose_ = std::make_unique<SignalClose>([this] { CloseOnRequest(); });
+#endif
 }
 
 TApplication::~TApplication() {
@@ -148,7 +163,17 @@ int TApplication::Run() {
     }
     // OnShow may have closed the form already.
     if (mainForm_ != nullptr && !terminated_) {
-        mainForm_->ShowNormalAndActive();
+        switch (windowSystem_->StartShowRequest()) {
+        case ShowRequest::MinimizedWithoutActivation:
+            mainForm_->ShowMinimizedWithoutActivation();
+            break;
+        case ShowRequest::Maximized:
+            mainForm_->ShowMaximized();
+            break;
+        case ShowRequest::Normal:
+            mainForm_->ShowNormalAndActive();
+            break;
+        }
     }
     // The taskbar takes the icon a moment after the window is seen.
     QTimer::singleShot(0, SetApplicationIcon);

@@ -16,7 +16,6 @@
 class CaretBlinkLimit;
 class HintManager;
 class ScreenChange;
-class SignalClose;
 class TScreen;
 class WindowSystem;
 
@@ -77,7 +76,8 @@ private:
     std::unique_ptr<ScreenChange> screenChange_;
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<CaretBlinkLimit> caretBlink_;
-    std::unique_ptr<SignalClose> signalClose_;
+    // The close on SIGTERM, SIGHUP and SIGINT, where the system has them.
+    std::unique_ptr<QObject> signalClose_;
     std::string title_;
     std::vector<TForm*> forms_;
     TForm* mainForm_ = nullptr;

@@ -130,6 +130,18 @@ void TForm::ShowNormalAndActive() {
     window_->activateWindow();
 }
 
+void TForm::ShowMinimizedWithoutActivation() {
+    window_->setWindowState(Qt::WindowMinimized);
+    window_->show();
+}
+
+void TForm::ShowMaximized() {
+    window_->setWindowState(Qt::WindowMaximized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
 bool TForm::Iconic() const {
     return window_->isMinimized();
 }

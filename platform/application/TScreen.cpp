@@ -1,14 +1,13 @@
 #include "TScreen.h"
 
-#include <QGuiApplication>
-#include <QScreen>
+#include "WindowSystem.h"
 
 TScreen* Screen = nullptr;
 
 int TScreen::Width() const {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    return Windowing().PrimaryDisplaySize().width();
 }
 
 int TScreen::Height() const {
-    return QGuiApplication::primaryScreen()->geometry().height();
+    return Windowing().PrimaryDisplaySize().height();
 }
