@@ -2,25 +2,17 @@
 
 #include "Accessibility.h"
 #include "ApplicationTitle.h"
+#include "Backends.h"
 #include "CaretBlinkLimit.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
 #include "Exception.h"
-#include "GenericWindowSystem.h"
 #include "Hints.h"
-#include "QtPlatformChoice.h"
 #include "QtTranslations.h"
 #include "ScreenChange.h"
+#include "StartupLevers.h"
 #include "TIcon.h"
 #include "TScreen.h"
-#ifdef Q_OS_WIN
-#include "WinWindowSystem.h"
-#else
-#include "SignalClose.h"
-#include "StartupLevers.h"
-#include "WaylandWindowSystem.h"
-#include "X11WindowSystem.h"
-#endif
 
 #include <QFile>
 #include <QFileInfo>
@@ -49,37 +41,14 @@ void SetApplicationIcon() {
     });
 }
 
-// Chosen once, by the platform Qt runs on.
-std::unique_ptr<WindowSystem> WindowSystemForQtPlatform() {
-#ifdef Q_OS_WIN
-    if (QGuiApplication::platformName() == QLatin1String("windows")) {
-        return std::make_unique<WinWindowSystem>();
-    }
-#else
-    switch (KindOfQtPlatform(QGuiApplication::platformName().toStdString())) {
-    case QtPlatformKind::X11:
-        if (auto x11 = X11WindowSystem::Create()) {
-            return x11;
-        }
-        break;
-    case QtPlatformKind::Wayland:
-        return std::make_unique<WaylandWindowSystem>();
-    default:
-        break;
-    }
-#endif
-    return std::make_unique<GenericWindowSystem>();
-}
-
 } // namespace
 
-TApplication::TApplication(int argc, char** argv)
-    : start_(argc, argv), qt_(std::make_unique<QApplication>(start_.QtArgc(), start_.QtArgv())),
-      windowSystem_(WindowSystemForQtPlatform()), screen_(std::make_unique<TScreen>()),
-      screenChange_(std::make_unique<ScreenChange>()) {
-#ifndef Q_OS_WIN
+TApplication::TApplication(QtArguments& qtArguments) {
+    qt_ = std::make_unique<QApplication>(qtArguments.argc, qtArguments.argv.data());
+    windowSystem_ = WindowSystemForQtPlatform();
+    screen_ = std::make_unique<TScreen>();
+    screenChange_ = std::make_unique<ScreenChange>();
     FinishStartupLevers();
-#endif
     UseWindowSystem(windowSystem_.get());
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
@@ -95,14 +64,26 @@ TApplication::TApplication(int argc, char** argv)
     hints_ =
         std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
     caretBlink_ = std::make_unique<CaretBlinkLimit>();
-#ifndef Q_OS_WIN
-    // Windows ends a session with window messages, which end Qt's event loop.
-    signalClose_ = std::make_unique<SignalClose>([this] { CloseOnRequest(); });
-#endif
+    signalClose_ = Backends().system.closeOnSignals([this] { CloseOnRequest(); });
 }
 
 TApplication::~TApplication() {
-    const bool endBeforeQt = windowSystem_->EndsBeforeQtTearsDown();
+    TearDownBelowQt();
+    qt_.reset();
+}
+
+void TApplication::End() {
+    const bool endBeforeQt = windowSystem_ != nullptr && windowSystem_->EndsBeforeQtTearsDown();
+    TearDownBelowQt();
+    if (endBeforeQt) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+    qt_.reset();
+}
+
+// Each step may run again, once End has run: the destructor follows it.
+void TApplication::TearDownBelowQt() {
     DestroyForms();
     signalClose_.reset();
     caretBlink_.reset();
@@ -114,10 +95,6 @@ TApplication::~TApplication() {
     UseWindowSystem(nullptr);
     windowSystem_.reset();
     Application = nullptr;
-    if (endBeforeQt) {
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
 }
 
 void TApplication::Initialize() {}

@@ -25,9 +25,9 @@ class WindowSystem;
 // (ShowHint, HintPause, ...) are the HintSettings it derives from.
 class TApplication : public TObject, public HintSettings, private FormHost {
 public:
-    // The program reads no arguments (see PreQtStart). Ends the process with one line on stderr
-    // and status 1 when there is no display to show the window on.
-    TApplication(int argc, char** argv);
+    // Starts Qt with the arguments the start before Qt gave (see StartBeforeQt), which must
+    // outlive the application.
+    explicit TApplication(QtArguments& qtArguments);
     ~TApplication() override;
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
@@ -49,6 +49,10 @@ public:
     // destroys the forms. Always 0, however the run ended.
     int Run();
 
+    // Takes down what the application owns, Qt last. Where the backend asks for it (Wayland),
+    // the process ends here, with status 0, before Qt's own teardown.
+    void End();
+
     // Iconifies the main form, keeping its place, size and focus field; nothing when minimized.
     void Minimize();
     // Shows the main form again where it was and gives the focus back; nothing unless minimized.
@@ -68,15 +72,14 @@ private:
     void CloseOnRequest();
     void Terminate();
     void DestroyForms();
+    void TearDownBelowQt();
 
-    PreQtStart start_;
     std::unique_ptr<QApplication> qt_;
     std::unique_ptr<WindowSystem> windowSystem_;
     std::unique_ptr<TScreen> screen_;
     std::unique_ptr<ScreenChange> screenChange_;
     std::unique_ptr<HintManager> hints_;
     std::unique_ptr<CaretBlinkLimit> caretBlink_;
-    // The close on SIGTERM, SIGHUP and SIGINT, where the system has them.
     std::unique_ptr<QObject> signalClose_;
     std::string title_;
     std::vector<TForm*> forms_;

@@ -4,7 +4,6 @@
 #include <cctype>
 #include <fstream>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -12,18 +11,6 @@ namespace {
 constexpr std::size_t kMachineIdLength = 32;
 
 } // namespace
-
-bool SessionBusLeftToDbusLaunch(const char* busAddress, const char* runtimeDir) {
-    if (busAddress != nullptr) {
-        return false;
-    }
-    if (runtimeDir == nullptr || *runtimeDir == '\0') {
-        return true;
-    }
-    // Whatever lies there is libdbus's to judge.
-    struct stat bus = {};
-    return lstat((std::string(runtimeDir) + "/bus").c_str(), &bus) != 0;
-}
 
 std::string MachineIdInFile(const char* path) {
     std::ifstream file(path, std::ios::binary);

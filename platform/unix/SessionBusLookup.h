@@ -7,10 +7,6 @@
 // a process of its own, to read the address that an earlier dbus-launch recorded on the X display
 // for this user on this machine (or to start a bus and record it).
 
-// Whether libdbus would be left to run dbus-launch: no address is set (the arguments are the two
-// variables, null when unset) and nothing lies at the runtime folder's "bus".
-bool SessionBusLeftToDbusLaunch(const char* busAddress, const char* runtimeDir);
-
 // The machine's id as libdbus reads it for dbus-launch: the first of /var/lib/dbus/machine-id and
 // /etc/machine-id that holds one; empty when neither does.
 std::string LocalMachineId();

@@ -28,16 +28,6 @@ std::string FirstQtPlatform(std::string_view qpaPlatform) {
     return first;
 }
 
-QtPlatformKind KindOfQtPlatform(std::string_view plugin) {
-    if (plugin.empty()) {
-        return QtPlatformKind::Unnamed;
-    }
-    if (plugin == "xcb") {
-        return QtPlatformKind::X11;
-    }
-    return plugin.starts_with("wayland") ? QtPlatformKind::Wayland : QtPlatformKind::Other;
-}
-
 void AskQtFor(const char* plugin) {
     qputenv("QT_QPA_PLATFORM", plugin);
 }

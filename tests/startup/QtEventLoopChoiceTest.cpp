@@ -1,6 +1,5 @@
-#include "QtEventLoopChoice.h"
-
 #include "NamedRow.h"
+#include "StartupLevers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "SessionBusLookup.h"
 
 #include "NamedRow.h"
+#include "StartupLevers.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,3 +1,4 @@
+#include "PreQtStart.h"
 #include "TApplication.h"
 
 #include <QtGlobal>
@@ -7,7 +8,11 @@
 // offscreen, before any test runs.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication application(argc, argv);
+    std::optional<QtArguments> qtArguments = StartBeforeQt(argc, argv);
+    if (!qtArguments) {
+        return 1;
+    }
+    TApplication application(*qtArguments);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "Backends.h"
 #include "NamedRow.h"
 #include "QtPlatformChoice.h"
 #include "QtPlatformPlugins.h"
@@ -22,7 +23,8 @@ TEST(ApplicationArguments, QtSeesTheProgramPathAlone) {
 struct PlatformCase : quorvel::test::NamedRow {
     std::string qpaPlatform;
     std::string first;
-    QtPlatformKind kind;
+    // The Qt platform of the backend table's row for it; empty for none.
+    std::string backend;
 };
 
 class ApplicationPlatformTest : public testing::TestWithParam<PlatformCase> {};
@@ -30,23 +32,24 @@ class ApplicationPlatformTest : public testing::TestWithParam<PlatformCase> {};
 TEST_P(ApplicationPlatformTest, NamedPlatformIsTheOneQtTriesFirst) {
     const std::string first = FirstQtPlatform(GetParam().qpaPlatform);
     EXPECT_EQ(first, GetParam().first);
-    EXPECT_EQ(KindOfQtPlatform(first), GetParam().kind);
+    const WindowingBackend* backend = BackendForQtPlatform(first);
+    EXPECT_EQ(backend != nullptr ? backend->qtPlatform : "", GetParam().backend);
 }
 
 const PlatformCase kPlatformCases[] = {
-    {"Unset", "", "", QtPlatformKind::Unnamed},
-    {"Xcb", "xcb", "xcb", QtPlatformKind::X11},
-    {"XcbWithOptions", "xcb:nomitshm", "xcb", QtPlatformKind::X11},
-    {"XcbFirstOfFallbacks", "xcb;offscreen", "xcb", QtPlatformKind::X11},
-    {"WaylandFirstOfFallbacks", "wayland;xcb", "wayland", QtPlatformKind::Wayland},
-    {"WaylandEgl", "wayland-egl", "wayland-egl", QtPlatformKind::Wayland},
-    {"Offscreen", "offscreen", "offscreen", QtPlatformKind::Other},
-    {"PrefixOfXcbIsNotXcb", "xc", "xc", QtPlatformKind::Other},
+    {"Unset", "", "", ""},
+    {"Xcb", "xcb", "xcb", "xcb"},
+    {"XcbWithOptions", "xcb:nomitshm", "xcb", "xcb"},
+    {"XcbFirstOfFallbacks", "xcb;offscreen", "xcb", "xcb"},
+    {"WaylandFirstOfFallbacks", "wayland;xcb", "wayland", "wayland"},
+    {"WaylandEgl", "wayland-egl", "wayland-egl", "wayland"},
+    {"Offscreen", "offscreen", "offscreen", ""},
+    {"PrefixOfXcbIsNotXcb", "xc", "xc", ""},
     // Qt reads the names in lower case and skips empty entries.
-    {"NamesAreCaseBlind", "XCB", "xcb", QtPlatformKind::X11},
-    {"EmptyFallbacksAreSkipped", ";;wayland", "wayland", QtPlatformKind::Wayland},
-    {"EmptyNameBeforeOptionsIsSkipped", ":xcb", "xcb", QtPlatformKind::X11},
-    {"SeparatorsAloneNameNothing", ";:;", "", QtPlatformKind::Unnamed},
+    {"NamesAreCaseBlind", "XCB", "xcb", "xcb"},
+    {"EmptyFallbacksAreSkipped", ";;wayland", "wayland", "wayland"},
+    {"EmptyNameBeforeOptionsIsSkipped", ":xcb", "xcb", "xcb"},
+    {"SeparatorsAloneNameNothing", ";:;", "", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Platforms, ApplicationPlatformTest, testing::ValuesIn(kPlatformCases),

@@ -1,4 +1,5 @@
 #include "GeometryPrinters.h"
+#include "PreQtStart.h"
 #include "TApplication.h"
 #include "TScreen.h"
 
@@ -59,7 +60,11 @@ TEST(Monitors, FormPositionCountsFromThePrimaryMonitorsTopLeft) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QUORVEL_MONITORS_CONFIG);
-    TApplication application(argc, argv);
+    std::optional<QtArguments> qtArguments = StartBeforeQt(argc, argv);
+    if (!qtArguments) {
+        return 1;
+    }
+    TApplication application(*qtArguments);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
