@@ -2,7 +2,8 @@
 ; %LOCALAPPDATA%\Programs\Quorvel, with a Start-menu entry and an uninstaller that leaves
 ; nothing behind. make-packages.sh gives VERSION, STAGE (the files), ICON and OUTFILE, and
 ; writes the file lists in a fixed order.
-Unicode true
+; A 64-bit installer for the 64-bit program (it also runs where Wine has no 32-bit part).
+Target amd64-unicode
 SetCompressor /SOLID lzma
 ; The files keep no dates of the build machine.
 SetDateSave off
