@@ -12,6 +12,6 @@ int main(int argc, char** argv) {
     Application->Initialize();
     Application->CreateForm(Form1);
     const int status = Application->Run();
-    application.End();
+    Application->End();
     return status;
 }

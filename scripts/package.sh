@@ -21,8 +21,8 @@ cxxflags="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)"
 cxxflags="$cxxflags -ffile-prefix-map=$build_path=/build"
 ldflags=$(dpkg-buildflags --get LDFLAGS)
 
-# The preset's Release flags add only NDEBUG, so the optimisation level is the one dpkg-buildflags
-# gives.
+# The preset's Release flags are Debian's own optimisation level (-O2) and NDEBUG, so that the
+# level dpkg-buildflags gives is the one that counts, and the preset alone still optimises.
 cmake --preset package -B "$build" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LINKER_FLAGS="$ldflags"
 cmake --build "$build"
 cpack --config "$build/CPackConfig.cmake" -B "$out"

@@ -6,7 +6,7 @@ endif()
 
 # The folders that hold our C++; the build folders beside them hold generated code.
 set(sources "")
-foreach(folder core platform window app tools tests bench)
+foreach(folder core platform window app tools tests bench harness)
     file(GLOB_RECURSE found RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/${folder}/*.cpp
          ${SOURCE_DIR}/${folder}/*.h)
     list(APPEND sources ${found})

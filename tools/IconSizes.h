@@ -6,9 +6,9 @@
 
 namespace quorvel::skin {
 
-// The sizes of the hicolor theme that the program's icon is installed at.
-// tools/CMakeLists.txt reads the list from this line.
-inline constexpr std::array kThemeIconSizes{16, 22, 24, 32, 48, 64, 128};
+// The sizes of the hicolor theme that the program's icon is installed at, as tools/CMakeLists.txt
+// lists them.
+inline constexpr std::array kThemeIconSizes{QUORVEL_THEME_ICON_SIZES};
 
 // Each pixel becomes a factor x factor block: no new colours, no blur.
 RgbaImage ScaleByWhole(const RgbaImage& image, int factor);

@@ -5,7 +5,7 @@
 
 namespace quorvel {
 
-void FieldSync::Edit1Change() {
+void FieldSync::DecimalChanged() {
     const std::string text = decimal_.Text();
     if (text.empty()) {
         return;
@@ -19,11 +19,11 @@ void FieldSync::Edit1Change() {
     }
 }
 
-void FieldSync::Edit2Change() {
+void FieldSync::HexChanged() {
     WriteDecimalFrom(hex_, HexTextToValue);
 }
 
-void FieldSync::Edit3Change() {
+void FieldSync::BinaryChanged() {
     WriteDecimalFrom(binary_, BinaryTextToValue);
 }
 

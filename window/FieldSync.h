@@ -15,9 +15,9 @@ public:
     FieldSync(Field& decimal, Field& hex, Field& binary)
         : decimal_(decimal), hex_(hex), binary_(binary) {}
 
-    void Edit1Change(); // throws EConvertError when the decimal text is no integer
-    void Edit2Change();
-    void Edit3Change();
+    void DecimalChanged(); // throws EConvertError when the decimal text is no integer
+    void HexChanged();
+    void BinaryChanged();
 
 private:
     void WriteDecimalFrom(const Field& source, int32_t (*read)(std::string_view));

@@ -89,6 +89,22 @@ inline constexpr std::array<ControlSettings, 11> kControls{{
 }};
 // clang-format on
 
+// Every caption's FocusControl names a control of the layout.
+consteval bool FocusControlsNamed() {
+    for (const ControlSettings& caption : kControls) {
+        const std::string_view named = caption.FocusControl;
+        bool found = named.empty();
+        for (const ControlSettings& settings : kControls) {
+            found = found || settings.Name == named;
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(FocusControlsNamed());
+
 // The row of the control named `name`; a name the layout lacks does not compile.
 consteval const ControlSettings& Control(std::string_view name) {
     for (const ControlSettings& settings : kControls) {

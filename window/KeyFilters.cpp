@@ -9,20 +9,20 @@ bool InRange(char c, char first, char last) {
 
 } // namespace
 
-void Edit1KeyPress(char& key) {
+void FilterDecimalKey(char& key) {
     if (!InRange(key, '1', '9') && key != kBackspace) {
         key = '0';
     }
 }
 
-void Edit2KeyPress(char& key) {
+void FilterHexKey(char& key) {
     if (!InRange(key, '0', '9') && !InRange(key, 'A', 'F') && !InRange(key, 'a', 'f') &&
         key != kBackspace) {
         key = ' ';
     }
 }
 
-void Edit3KeyPress(char& key) {
+void FilterBinaryKey(char& key) {
     if (key != '1' && key != kBackspace) {
         key = '0';
     }

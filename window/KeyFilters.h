@@ -6,8 +6,8 @@ namespace quorvel {
 // Decimal and binary fields put a 0 in its place, the hex field a space.
 inline constexpr char kBackspace = '\b';
 
-void Edit1KeyPress(char& key); // decimal: 1-9 and Backspace pass
-void Edit2KeyPress(char& key); // hex: 0-9, A-F, a-f and Backspace pass
-void Edit3KeyPress(char& key); // binary: 1 and Backspace pass
+void FilterDecimalKey(char& key); // decimal: 1-9 and Backspace pass
+void FilterHexKey(char& key);     // hex: 0-9, A-F, a-f and Backspace pass
+void FilterBinaryKey(char& key);  // binary: 1 and Backspace pass
 
 } // namespace quorvel

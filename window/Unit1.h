@@ -8,7 +8,12 @@
 #include "TLabel.h"
 
 #include <memory>
+#include <string_view>
 #include <vector>
+
+namespace form1 {
+struct ControlSettings;
+}
 
 // The converter's main window: a skinned panel with the decimal, hex and binary fields, their
 // captions, and the minimize and close hot spots on the title strip.
@@ -36,12 +41,16 @@ public:
     void Edit1KeyPress(TObject* Sender, char& Key);
     void Edit2KeyPress(TObject* Sender, char& Key);
     void Edit3KeyPress(TObject* Sender, char& Key);
-    void Edit1KeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    // Bound to all three fields: either Ctrl key minimizes the window.
+    void MinimizeOnCtrl(TObject* Sender, WORD& Key, TShiftState Shift);
     void Label7Click(TObject* Sender);
     void Label8Click(TObject* Sender);
 
 private:
     void CreateControls();
+    // Makes the control of a layout row, owned by the form.
+    template <class Control> Control* Add(const form1::ControlSettings& settings);
+    TControl& FindComponent(std::string_view name) const;
     void LoadSkin();
     void BindEvents();
 

@@ -20,7 +20,9 @@ char* ProgramPath(int argc, char** argv) {
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
-    Backends().system.firstSteps();
+    if (const auto firstSteps = Backends().system.firstSteps) {
+        firstSteps();
+    }
     QtArguments qt;
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =

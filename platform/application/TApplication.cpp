@@ -64,7 +64,9 @@ TApplication::TApplication(QtArguments& qtArguments) {
     hints_ =
         std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
     caretBlink_ = std::make_unique<CaretBlinkLimit>();
-    signalClose_ = Backends().system.closeOnSignals([this] { CloseOnRequest(); });
+    if (const auto closeOnSignals = Backends().system.closeOnSignals) {
+        signalClose_ = closeOnSignals([this] { CloseOnRequest(); });
+    }
 }
 
 TApplication::~TApplication() {

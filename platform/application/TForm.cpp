@@ -1,9 +1,9 @@
 #include "TForm.h"
 
-#include "DesktopOrigin.h"
 #include "Dispatch.h"
 #include "FormHost.h"
 #include "Graphics.h"
+#include "TScreen.h"
 #include "WindowPlaceHold.h"
 #include "WindowSystem.h"
 

@@ -2,6 +2,10 @@
 
 #include "WindowSystem.h"
 
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+
 TScreen* Screen = nullptr;
 
 int TScreen::Width() const {
@@ -10,4 +14,8 @@ int TScreen::Width() const {
 
 int TScreen::Height() const {
     return Windowing().PrimaryDisplaySize().height();
+}
+
+QPoint DesktopOrigin() {
+    return QGuiApplication::primaryScreen()->geometry().topLeft();
 }

@@ -32,16 +32,16 @@ struct WindowingBackend {
     std::unique_ptr<WindowSystem> (*create)();
 };
 
-// What the operating system adds to the start, whatever the windowing system.
+// What the operating system adds to the start, whatever the windowing system. Each step is null
+// where the system has no such thing.
 struct SystemBackend {
     // First thing in the process: until the event loop can close the window, a close signal
     // (SIGTERM, SIGHUP, SIGINT) ends the process at once with status 0, and a write to a pipe
     // whose reader has gone fails instead of ending the program.
     void (*firstSteps)();
-    // Makes the allocator serve every thread from one arena; null where it keeps no per-thread
-    // arenas. Before any thread starts.
+    // Makes the allocator serve every thread from one arena. Before any thread starts.
     void (*shareOneMallocArena)();
-    // Reads the user's font configuration, as Qt's first font would; null where Qt reads none.
+    // Reads the user's font configuration, as Qt's first font would.
     void (*readFontConfiguration)();
     // Turns the close signals into a call on the user-interface thread for as long as the object
     // lives, so that log-off, shutdown and Ctrl+C take the ordinary close path.

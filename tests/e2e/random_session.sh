@@ -8,8 +8,8 @@
 # its length.
 # The error boxes' messages are read as a screen reader reads them, on the accessibility bus of a
 # D-Bus session of the test's own.
-if [ -z "${QUORVEL_SESSION_BUS:-}" ]; then
-    QUORVEL_SESSION_BUS=1 exec "$(dirname "$0")/private_session_bus.sh" bash "$0" "$@"
+if [ -z "${QUORVEL_E2E_SESSION_BUS:-}" ]; then
+    QUORVEL_E2E_SESSION_BUS=1 exec "$(dirname "$0")/private_session_bus.sh" bash "$0" "$@"
 fi
 . "$(dirname "$0")/lib.sh"
 events_tool=$2

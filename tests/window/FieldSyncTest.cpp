@@ -41,9 +41,9 @@ private:
 class FieldSyncTest : public testing::Test {
 protected:
     FieldSyncTest() {
-        decimal.OnChange = Traced("Edit1Change", [this] { sync.Edit1Change(); });
-        hex.OnChange = Traced("Edit2Change", [this] { sync.Edit2Change(); });
-        binary.OnChange = Traced("Edit3Change", [this] { sync.Edit3Change(); });
+        decimal.OnChange = Traced("DecimalChanged", [this] { sync.DecimalChanged(); });
+        hex.OnChange = Traced("HexChanged", [this] { sync.HexChanged(); });
+        binary.OnChange = Traced("BinaryChanged", [this] { sync.BinaryChanged(); });
     }
 
     std::function<void()> Traced(const std::string& name, std::function<void()> handler) {
@@ -72,31 +72,31 @@ using Journal = std::vector<std::string>;
 
 TEST_F(FieldSyncTest, DecimalEditWritesBinaryThenHex) {
     UserEdits(decimal, "5");
-    EXPECT_EQ(journal, (Journal{"enter Edit1Change", "write binary 101", "enter Edit3Change",
-                                "leave Edit3Change", "write hex 5", "enter Edit2Change",
-                                "leave Edit2Change", "leave Edit1Change"}));
+    EXPECT_EQ(journal, (Journal{"enter DecimalChanged", "write binary 101", "enter BinaryChanged",
+                                "leave BinaryChanged", "write hex 5", "enter HexChanged",
+                                "leave HexChanged", "leave DecimalChanged"}));
 }
 
 TEST_F(FieldSyncTest, HexEditGoesThroughTheDecimalFieldAndSkipsItself) {
     UserEdits(hex, "1F");
-    EXPECT_EQ(journal, (Journal{"enter Edit2Change", "write decimal 31", "enter Edit1Change",
-                                "write binary 11111", "enter Edit3Change", "leave Edit3Change",
-                                "leave Edit1Change", "leave Edit2Change"}));
+    EXPECT_EQ(journal, (Journal{"enter HexChanged", "write decimal 31", "enter DecimalChanged",
+                                "write binary 11111", "enter BinaryChanged", "leave BinaryChanged",
+                                "leave DecimalChanged", "leave HexChanged"}));
     EXPECT_EQ(hex.Shown, "1F");
 }
 
 TEST_F(FieldSyncTest, BinaryEditGoesThroughTheDecimalFieldAndSkipsItself) {
     UserEdits(binary, "101");
-    EXPECT_EQ(journal, (Journal{"enter Edit3Change", "write decimal 5", "enter Edit1Change",
-                                "write hex 5", "enter Edit2Change", "leave Edit2Change",
-                                "leave Edit1Change", "leave Edit3Change"}));
+    EXPECT_EQ(journal, (Journal{"enter BinaryChanged", "write decimal 5", "enter DecimalChanged",
+                                "write hex 5", "enter HexChanged", "leave HexChanged",
+                                "leave DecimalChanged", "leave BinaryChanged"}));
 }
 
 TEST_F(FieldSyncTest, UnchangedDecimalTextEndsTheCascade) {
     decimal.Shown = "31";
     binary.Shown = "011111";
     UserEdits(hex, "01F");
-    EXPECT_EQ(journal, (Journal{"enter Edit2Change", "unchanged decimal", "leave Edit2Change"}));
+    EXPECT_EQ(journal, (Journal{"enter HexChanged", "unchanged decimal", "leave HexChanged"}));
     EXPECT_EQ(binary.Shown, "011111");
 }
 
@@ -112,8 +112,8 @@ TEST_F(FieldSyncTest, EmptyFieldConvertsNothing) {
 TEST_F(FieldSyncTest, HexAndBinaryHandlersActOnlyForTheFocusedField) {
     hex.Shown = "1F";
     binary.Shown = "101";
-    sync.Edit2Change();
-    sync.Edit3Change();
+    sync.HexChanged();
+    sync.BinaryChanged();
     EXPECT_TRUE(journal.empty());
     EXPECT_EQ(decimal.Shown, "");
 }
@@ -121,7 +121,7 @@ TEST_F(FieldSyncTest, HexAndBinaryHandlersActOnlyForTheFocusedField) {
 TEST_F(FieldSyncTest, DecimalHandlerActsWhicheverFieldHasTheFocus) {
     binary.HasFocus = true;
     decimal.Shown = "2";
-    sync.Edit1Change();
+    sync.DecimalChanged();
     EXPECT_EQ(hex.Shown, "2");
     EXPECT_EQ(binary.Shown, "");
 }
@@ -132,7 +132,7 @@ TEST_F(FieldSyncTest, RejectedDecimalTextThrowsBeforeAnyWrite) {
     decimal.HasFocus = true;
     decimal.Shown = "12a";
     try {
-        sync.Edit1Change();
+        sync.DecimalChanged();
         FAIL() << "accepted 12a";
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'12a' is not a valid integer value");

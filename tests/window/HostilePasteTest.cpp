@@ -1,7 +1,5 @@
 #include "Form1Layout.h"
-#include "IntegerText.h"
 #include "NamedRow.h"
-#include "RadixText.h"
 #include "TEdit.h"
 #include "Unit1.h"
 
@@ -20,7 +18,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 namespace {
 
@@ -43,29 +40,40 @@ std::size_t LayoutMaxLength(std::string_view name) {
 const std::size_t kDecimalLimit = LayoutMaxLength("Edit1");
 const std::size_t kLongestMessage = kDecimalLimit + sizeof("'' is not a valid integer value.") - 1;
 
-// What a hostile clipboard holds, made as long as a test asks.
+// What a hostile clipboard holds, made as long as a test asks: characters of one kind, the same
+// on every run, ending in a fixed tail that decides what the hex and binary readers make of it.
 struct PasteKind : quorvel::test::NamedRow {
     QString (*make)(qsizetype length);
 };
 
-// `length` characters (code points, as the field counts them), the same on every run.
-QString Repeat(qsizetype length, char32_t (*next)(std::mt19937&)) {
+// `length` characters (code points, as the field counts them): random ones, then `tail`.
+QString Repeat(qsizetype length, char32_t (*next)(std::mt19937&), std::u32string_view tail = {}) {
     std::mt19937 random(20240611);
     std::u32string characters;
     characters.reserve(static_cast<std::size_t>(length));
-    for (qsizetype i = 0; i < length; ++i) {
+    while (characters.size() + tail.size() < static_cast<std::size_t>(length)) {
         characters += next(random);
     }
+    characters += tail;
     return QString::fromUcs4(characters.data(), static_cast<qsizetype>(characters.size()));
 }
 
 QString Digits(qsizetype length) {
-    return Repeat(length, [](std::mt19937& r) { return static_cast<char32_t>(U'0' + r() % 10); });
+    // The last eight hex digits are 00000101, the last 32 binary ones end in 101.
+    return Repeat(
+        length, [](std::mt19937& r) { return static_cast<char32_t>(U'0' + r() % 10); },
+        U"00000000000000000000000000000101");
 }
 
 QString RandomBytes(qsizetype length) {
-    // Every code from 1 to 255, as bytes read as Latin-1 would give them.
-    return Repeat(length, [](std::mt19937& r) { return static_cast<char32_t>(1 + r() % 255); });
+    // Every code from 1 to 255, as bytes read as Latin-1 would give them; the tail is no hex and
+    // ends in a single binary 1.
+    return Repeat(
+        length, [](std::mt19937& r) { return static_cast<char32_t>(1 + r() % 255); },
+        U"\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe\xfe"
+        U"\xfe\xfe\xfe"
+        U"\xfe\xfe\xfe\xfe\xfe\xfe"
+        U"1");
 }
 
 QString OutsideLatin1(qsizetype length) {
@@ -174,13 +182,48 @@ protected:
     std::unique_ptr<TForm1> form;
 };
 
-class HostilePasteTest : public HostilePaste, public testing::WithParamInterface<PasteKind> {};
+// Pastes that fit the decimal field's six characters, one of each kind, and what the window
+// makes of them: the other two fields, or the error box's message.
+struct DecimalPaste : quorvel::test::NamedRow {
+    QString pasted;
+    std::string held;
+    std::string hex;
+    std::string binary;
+    std::string message; // empty when the paste is a number
+};
 
-TEST_P(HostilePasteTest, DecimalFieldRefusesAPasteBeyondItsLimitWhole) {
-    const QString text = GetParam().make(kMebibyte);
+const DecimalPaste kDecimalPastes[] = {
+    {"Digits", QStringLiteral("123456"), "123456", "1E240", "11110001001000000", ""},
+    {"RandomBytes",
+     QString::fromLatin1("\x01"
+                         "a\xff"
+                         "9\x7f"
+                         "Z"),
+     "\x01"
+     "a\xff"
+     "9\x7f"
+     "Z",
+     "5", "101",
+     "'\x01"
+     "a\xff"
+     "9\x7f"
+     "Z' is not a valid integer value."},
+    {"OutsideLatin1", QStringLiteral(u"\u20ac\u03a9\u0905\U0001F600\u4e2d\u0100"), "??????", "5",
+     "101",
+     "'??????"
+     "' is not a valid integer value."},
+    {"ControlCharacters", QString::fromLatin1("\t\x01\x1f\x7f\x02\x03"), "\t\x01\x1f\x7f\x02\x03",
+     "5", "101", "'\t\x01\x1f\x7f\x02\x03' is not a valid integer value."},
+};
+
+class DecimalPasteTest : public HostilePaste, public testing::WithParamInterface<DecimalPaste> {};
+
+// One character past the limit is refused whole: the value in all three fields stays.
+TEST_P(DecimalPasteTest, DecimalFieldRefusesAPasteBeyondItsLimitWhole) {
+    const QString text = GetParam().pasted + QLatin1Char('0');
+    ASSERT_EQ(text.toUcs4().size(), static_cast<qsizetype>(kDecimalLimit) + 1);
     BoxAnswerer answerer;
     const qint64 elapsed = PasteOver(*form->Edit1, text);
-    Report(GetParam(), "decimal", elapsed, form->Edit1->Text().size());
     EXPECT_LT(elapsed, kAnswerBoundMs);
     EXPECT_EQ(form->Edit1->Text(), "5");
     EXPECT_EQ(form->Edit2->Text(), "5");
@@ -188,33 +231,28 @@ TEST_P(HostilePasteTest, DecimalFieldRefusesAPasteBeyondItsLimitWhole) {
     EXPECT_TRUE(answerer.Texts().empty());
 }
 
-TEST_P(HostilePasteTest, DecimalFieldTakesAPasteThatFitsAndNamesItInABoundedMessage) {
-    const QString text = GetParam().make(kDecimalLimit);
-    const std::string held = AsFieldText(text);
+TEST_P(DecimalPasteTest, DecimalFieldTakesAPasteThatFitsAndNamesItInABoundedMessage) {
+    const DecimalPaste& row = GetParam();
+    ASSERT_EQ(row.pasted.toUcs4().size(), static_cast<qsizetype>(kDecimalLimit));
     BoxAnswerer answerer;
-    PasteOver(*form->Edit1, text);
-    EXPECT_EQ(form->Edit1->Text(), held);
-
-    int32_t value = 0;
-    bool valid = true;
-    try {
-        value = quorvel::ParseDecimal(held);
-    } catch (const std::exception&) {
-        valid = false;
-    }
-    if (valid) {
+    PasteOver(*form->Edit1, row.pasted);
+    EXPECT_EQ(form->Edit1->Text(), row.held);
+    EXPECT_EQ(form->Edit2->Text(), row.hex);
+    EXPECT_EQ(form->Edit3->Text(), row.binary);
+    if (row.message.empty()) {
         EXPECT_TRUE(answerer.Texts().empty());
-        EXPECT_EQ(form->Edit2->Text(), quorvel::ToHexText(value));
-        EXPECT_EQ(form->Edit3->Text(), quorvel::ToBinaryText(value));
         return;
     }
     ASSERT_EQ(answerer.Texts().size(), 1u);
     const QString shown = answerer.Texts().front();
     EXPECT_LE(static_cast<std::size_t>(shown.size()), kLongestMessage);
-    EXPECT_EQ(AsFieldText(shown), "'" + held + "' is not a valid integer value.");
-    EXPECT_EQ(form->Edit2->Text(), "5");
-    EXPECT_EQ(form->Edit3->Text(), "101");
+    EXPECT_EQ(AsFieldText(shown), row.message);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DecimalPasteTest, testing::ValuesIn(kDecimalPastes),
+                         quorvel::test::RowName());
+
+class HostilePasteTest : public HostilePaste, public testing::WithParamInterface<PasteKind> {};
 
 // Past the bound on what a paste may leave in a field, the hex and binary fields refuse it whole
 // too, and the value in all three fields stays.
@@ -234,44 +272,48 @@ TEST_P(HostilePasteTest, HexAndBinaryFieldsRefuseAPastePastTheBoundWhole) {
 INSTANTIATE_TEST_SUITE_P(Kinds, HostilePasteTest, testing::ValuesIn(kKinds),
                          quorvel::test::RowName());
 
-// The hex and binary fields: how each reads its text, and the other of the two with its writer.
+// A mebibyte pasted into the hex or binary field: the field takes it whole, and the other two show
+// the value the field's reader makes of its tail (hex: the last eight digits, and zero for any
+// stray character; binary: the last 32 characters, a 1 for each '1').
 // (Member pointers through an alias: clang-format 14 and 19 space a declared one differently.)
 using FieldOfForm1 = TEdit* TForm1::*;
-struct RadixField : quorvel::test::NamedRow {
+struct RadixPaste : quorvel::test::NamedRow {
     FieldOfForm1 edit;
-    int32_t (*read)(std::string_view text);
+    const PasteKind* kind;
     FieldOfForm1 other;
-    std::string (*writeOther)(int32_t value);
+    std::string decimal;
+    std::string otherText;
 };
 
-const RadixField kRadixFields[] = {
-    {{"Hex"}, &TForm1::Edit2, quorvel::HexTextToValue, &TForm1::Edit3, quorvel::ToBinaryText},
-    {{"Binary"}, &TForm1::Edit3, quorvel::BinaryTextToValue, &TForm1::Edit2, quorvel::ToHexText},
+const RadixPaste kRadixPastes[] = {
+    {{"HexDigits"}, &TForm1::Edit2, &kKinds[0], &TForm1::Edit3, "257", "100000001"},
+    {{"HexRandomBytes"}, &TForm1::Edit2, &kKinds[1], &TForm1::Edit3, "0", "0"},
+    {{"HexOutsideLatin1"}, &TForm1::Edit2, &kKinds[2], &TForm1::Edit3, "0", "0"},
+    {{"HexControlCharacters"}, &TForm1::Edit2, &kKinds[3], &TForm1::Edit3, "0", "0"},
+    {{"BinaryDigits"}, &TForm1::Edit3, &kKinds[0], &TForm1::Edit2, "5", "5"},
+    {{"BinaryRandomBytes"}, &TForm1::Edit3, &kKinds[1], &TForm1::Edit2, "1", "1"},
+    {{"BinaryOutsideLatin1"}, &TForm1::Edit3, &kKinds[2], &TForm1::Edit2, "0", "0"},
+    {{"BinaryControlCharacters"}, &TForm1::Edit3, &kKinds[3], &TForm1::Edit2, "0", "0"},
 };
 
-class RadixFieldPasteTest : public HostilePaste,
-                            public testing::WithParamInterface<std::tuple<RadixField, PasteKind>> {
-};
+class RadixFieldPasteTest : public HostilePaste, public testing::WithParamInterface<RadixPaste> {};
 
 TEST_P(RadixFieldPasteTest, TakesTheWholePasteAndConvertsItByItsRules) {
-    const auto& [field, kind] = GetParam();
-    TEdit& edit = *(form.get()->*field.edit);
-    const QString text = kind.make(kMebibyte);
+    const RadixPaste& row = GetParam();
+    TEdit& edit = *(form.get()->*row.edit);
+    const QString text = row.kind->make(kMebibyte);
     BoxAnswerer answerer;
     const qint64 elapsed = PasteOver(edit, text);
     const std::string held = edit.Text();
-    Report(kind, field.name, elapsed, held.size());
+    Report(*row.kind, row.name, elapsed, held.size());
     EXPECT_LT(elapsed, kAnswerBoundMs);
     ExpectWhole(held, AsFieldText(text));
-    const int32_t value = field.read(held);
-    EXPECT_EQ(form->Edit1->Text(), quorvel::FormatDecimal(value));
-    EXPECT_EQ((form.get()->*field.other)->Text(), field.writeOther(value));
+    EXPECT_EQ(form->Edit1->Text(), row.decimal);
+    EXPECT_EQ((form.get()->*row.other)->Text(), row.otherText);
     EXPECT_TRUE(answerer.Texts().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, RadixFieldPasteTest,
-                         testing::Combine(testing::ValuesIn(kRadixFields),
-                                          testing::ValuesIn(kKinds)),
+INSTANTIATE_TEST_SUITE_P(Kinds, RadixFieldPasteTest, testing::ValuesIn(kRadixPastes),
                          quorvel::test::RowName());
 
 } // namespace

@@ -1,55 +1,40 @@
 #include "KeyFilters.h"
 
+#include "NamedRow.h"
+
 #include <gtest/gtest.h>
 #include <string>
 
 namespace quorvel {
 namespace {
 
-char Filtered(void (*filter)(char&), char key) {
-    filter(key);
-    return key;
-}
-
-struct TypedCase {
-    char typed;
-    char decimal;
-    char hex;
-    char binary;
+// Each field's filter, the characters it lets pass and what it puts in place of every other.
+struct FilterCase : test::NamedRow {
+    void (*filter)(char&);
+    std::string passes;
+    char replacement;
 };
 
-TEST(KeyFilters, ReplaceWhatAFieldHasNoUseFor) {
-    const TypedCase cases[] = {
-        {'0', '0', '0', '0'},    {'1', '1', '1', '1'},    {'2', '2', '2', '0'},
-        {'9', '9', '9', '0'},    {'A', '0', 'A', '0'},    {'f', '0', 'f', '0'},
-        {'G', '0', ' ', '0'},    {'x', '0', ' ', '0'},    {'-', '0', ' ', '0'},
-        {'+', '0', ' ', '0'},    {'$', '0', ' ', '0'},    {' ', '0', ' ', '0'},
-        {'\r', '0', ' ', '0'},   {'\x1B', '0', ' ', '0'}, {'\b', '\b', '\b', '\b'},
-        {'\xE9', '0', ' ', '0'}, {'\x16', '0', ' ', '0'}, {'\0', '0', ' ', '0'},
-    };
-    for (const auto& c : cases) {
-        const int code = static_cast<unsigned char>(c.typed);
-        EXPECT_EQ(Filtered(Edit1KeyPress, c.typed), c.decimal) << code;
-        EXPECT_EQ(Filtered(Edit2KeyPress, c.typed), c.hex) << code;
-        EXPECT_EQ(Filtered(Edit3KeyPress, c.typed), c.binary) << code;
+class KeyFiltersTest : public testing::TestWithParam<FilterCase> {};
+
+// Over every byte, Backspace, control characters, the sign, blanks and 8-bit ones included.
+TEST_P(KeyFiltersTest, PassTheirSetAndReplaceEveryOtherByte) {
+    const FilterCase& row = GetParam();
+    for (int code = 0; code < 256; ++code) {
+        char key = static_cast<char>(code);
+        row.filter(key);
+        const bool passes = row.passes.find(static_cast<char>(code)) != std::string::npos;
+        EXPECT_EQ(key, passes ? static_cast<char>(code) : row.replacement) << "code " << code;
     }
 }
 
-TEST(KeyFilters, PassExactlyTheirSetsOverEveryByte) {
-    const std::string decimalPass = "123456789\b";
-    const std::string hexPass = "0123456789ABCDEFabcdef\b";
-    const std::string binaryPass = "1\b";
-    for (int code = 0; code < 256; ++code) {
-        const char key = static_cast<char>(code);
-        const auto expect = [&](void (*filter)(char&), const std::string& pass, char replacement) {
-            const bool passes = pass.find(key) != std::string::npos;
-            EXPECT_EQ(Filtered(filter, key), passes ? key : replacement) << code;
-        };
-        expect(Edit1KeyPress, decimalPass, '0');
-        expect(Edit2KeyPress, hexPass, ' ');
-        expect(Edit3KeyPress, binaryPass, '0');
-    }
-}
+const FilterCase kFilterCases[] = {
+    {{"Decimal"}, FilterDecimalKey, "123456789\b", '0'},
+    {{"Hex"}, FilterHexKey, "0123456789ABCDEFabcdef\b", ' '},
+    {{"Binary"}, FilterBinaryKey, "1\b", '0'},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, KeyFiltersTest, testing::ValuesIn(kFilterCases), test::RowName());
 
 } // namespace
 } // namespace quorvel

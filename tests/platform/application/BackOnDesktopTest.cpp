@@ -1,7 +1,6 @@
-#include "BackOnDesktop.h"
-
 #include "GeometryPrinters.h"
 #include "NamedRow.h"
+#include "ScreenChange.h"
 
 #include <QList>
 #include <QPoint>

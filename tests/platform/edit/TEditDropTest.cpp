@@ -10,9 +10,9 @@ using namespace edit_test;
 
 namespace {
 
-// Drops: QLineEdit takes dropped text past the length limit and the filters, and answers the
-// source with a move, so a source that deletes moved text lost it even where the field refused
-// it. The fields take no drops at all.
+// Drops: a QLineEdit takes dropped text past the length limit and the filters, and answers the
+// source with a move, which a source then deletes. The fields take no drops at all: the source
+// keeps its text.
 // (The member pointer through an alias: clang-format 14 and 19 space a declared one differently.)
 using FieldOfThree = TEdit ThreeFields::*;
 struct DropTarget : quorvel::test::NamedRow {

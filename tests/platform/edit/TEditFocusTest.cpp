@@ -231,25 +231,39 @@ TEST(TEditActivationTest, TheFirstActivationSelectsTheFirstFieldsWholeText) {
     EXPECT_EQ(fields.edit1.SelLength(), 3);
 }
 
-TEST_F(FocusTest, ALaterActivationKeepsTheFocusedFieldsSelection) {
-    fields.edit2.SetFocus();
-    fields.edit2.SetSelStart(1);
-    fields.edit2.SetSelLength(1);
+// A later activation puts back the selection the window had: in the focused field, and in a field
+// that shows its selection without the focus (Edit1) after Tab moved on.
+struct ActivationRow : quorvel::test::NamedRow {
+    std::size_t selected; // the field whose selection is made, focused
+    int selStart;
+    int selLength;
+    bool tabAway;
+    std::size_t focused; // the field focused after the activation
+};
+
+const ActivationRow kActivations[] = {
+    {"TheFocusedFieldsSelection", 1, 1, 1, false, 1},
+    {"TheSelectionOfAFieldThatShowsItWithoutFocus", 0, 1, 2, true, 1},
+};
+
+class LaterActivationTest : public FocusTest, public testing::WithParamInterface<ActivationRow> {};
+
+TEST_P(LaterActivationTest, KeepsTheSelection) {
+    const ActivationRow& row = GetParam();
+    TEdit& field = *edits[row.selected];
+    field.SetFocus();
+    field.SetSelStart(row.selStart);
+    field.SetSelLength(row.selLength);
+    if (row.tabAway) {
+        Press(Qt::Key_Tab);
+    }
     Reactivate();
-    ASSERT_TRUE(fields.edit2.Focused());
-    EXPECT_EQ(fields.edit2.SelStart(), 1);
-    EXPECT_EQ(fields.edit2.SelLength(), 1);
+    ASSERT_TRUE(edits[row.focused]->Focused());
+    EXPECT_EQ(field.SelStart(), row.selStart);
+    EXPECT_EQ(field.SelLength(), row.selLength);
 }
 
-TEST_F(FocusTest, ALaterActivationKeepsTheSelectionOfAFieldThatShowsItWithoutFocus) {
-    fields.edit1.SetFocus();
-    fields.edit1.SetSelStart(1);
-    fields.edit1.SetSelLength(2);
-    Press(Qt::Key_Tab);
-    Reactivate();
-    ASSERT_TRUE(fields.edit2.Focused());
-    EXPECT_EQ(fields.edit1.SelStart(), 1);
-    EXPECT_EQ(fields.edit1.SelLength(), 2);
-}
+INSTANTIATE_TEST_SUITE_P(Activations, LaterActivationTest, testing::ValuesIn(kActivations),
+                         quorvel::test::RowName());
 
 } // namespace

@@ -70,28 +70,31 @@ protected:
     }
 };
 
-TEST_P(LimitPathTest, ASeventhCharacterIsRefusedWithoutAChange) {
-    Start("123456");
-    ChangeCounter changes(edit);
-    Insert("7");
-    EXPECT_EQ(edit.Text(), "123456");
-    EXPECT_EQ(changes.Count(), 0);
-}
+// One more character in a field of six, by each path: taken below the limit with one change,
+// refused at it without one, and program text over the limit cannot be lengthened.
+struct OneMoreCase {
+    const char* name;
+    const char* start;
+    const char* inserted;
+    const char* expected;
+    int changes;
+};
 
-TEST_P(LimitPathTest, ASixthCharacterIsTakenWithOneChange) {
-    Start("12345");
-    ChangeCounter changes(edit);
-    Insert("6");
-    EXPECT_EQ(edit.Text(), "123456");
-    EXPECT_EQ(changes.Count(), 1);
-}
+const OneMoreCase kOneMoreCases[] = {
+    {"ASixthCharacterIsTaken", "12345", "6", "123456", 1},
+    {"ASeventhCharacterIsRefused", "123456", "7", "123456", 0},
+    {"ProgramTextOverTheLimitCannotBeLengthened", "-2147483648", "1", "-2147483648", 0},
+};
 
-TEST_P(LimitPathTest, ProgramTextOverTheLimitCannotBeLengthened) {
-    Start("-2147483648");
-    ChangeCounter changes(edit);
-    Insert("1");
-    EXPECT_EQ(edit.Text(), "-2147483648");
-    EXPECT_EQ(changes.Count(), 0);
+TEST_P(LimitPathTest, OneMoreCharacterIsTakenOnlyBelowTheLimit) {
+    for (const OneMoreCase& row : kOneMoreCases) {
+        SCOPED_TRACE(row.name);
+        Start(row.start);
+        ChangeCounter changes(edit);
+        Insert(row.inserted);
+        EXPECT_EQ(edit.Text(), row.expected);
+        EXPECT_EQ(changes.Count(), row.changes);
+    }
 }
 
 // Every path replaces the selection; only a drop would land beside it, and fields take none.

@@ -129,12 +129,12 @@ FormModel::FormModel()
       Edit3(*this, kBinary.MaxLength, kBinary.HideSelection) {
     // The handlers hold the fields by reference; the form lives as long as they do.
     auto sync = std::make_shared<FieldSync>(Edit1, Edit2, Edit3);
-    Edit1.OnChange = [this, sync] { Report([&] { sync->Edit1Change(); }); };
-    Edit2.OnChange = [this, sync] { Report([&] { sync->Edit2Change(); }); };
-    Edit3.OnChange = [this, sync] { Report([&] { sync->Edit3Change(); }); };
-    Edit1.OnKeyPress = Edit1KeyPress;
-    Edit2.OnKeyPress = Edit2KeyPress;
-    Edit3.OnKeyPress = Edit3KeyPress;
+    Edit1.OnChange = [this, sync] { Report([&] { sync->DecimalChanged(); }); };
+    Edit2.OnChange = [this, sync] { Report([&] { sync->HexChanged(); }); };
+    Edit3.OnChange = [this, sync] { Report([&] { sync->BinaryChanged(); }); };
+    Edit1.OnKeyPress = FilterDecimalKey;
+    Edit2.OnKeyPress = FilterHexKey;
+    Edit3.OnKeyPress = FilterBinaryKey;
 }
 
 void FormModel::Report(const std::function<void()>& handler) {
