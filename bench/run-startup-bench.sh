@@ -121,8 +121,9 @@ if [ "$windows" = yes ]; then
     IFS='
 '
     # shellcheck disable=SC2086
+    wine_version=$(wine --version 2>/dev/null)
     "$build/bench/startup/startup_bench" \
-        --release "$PRETTY_NAME, $(wine --version), Qt $qt_mingw_version for MinGW-w64" \
+        --release "$PRETTY_NAME, $wine_version, Qt $qt_mingw_version for MinGW-w64" \
         --startup-goal 1.0 "$display" "$runs" "bare-wine=$scratch/bare_window-wine" \
         "quorvel-wine/bare-wine=$scratch/quorvel-wine" || status=$?
     IFS=$old_ifs

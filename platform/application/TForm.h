@@ -59,7 +59,6 @@ public:
     void ShowNormalAndActive();
     // Shows the form as its taskbar button only, leaving the active window as it is.
     void ShowMinimizedWithoutActivation();
-    void ShowMaximized();
     // Iconifies the window, keeping its place, size and focus field; nothing when minimized.
     void Iconify();
     // Shows the window again where it was and gives the focus back; nothing unless minimized.
