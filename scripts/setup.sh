@@ -31,9 +31,10 @@ fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
 window_manager_packages="xfwm4 mutter kwin-x11 fluxbox icewm"
 
 # The Windows program: MinGW-w64 with the posix thread model, what fetching and building Qt's
-# source needs, the installer's compiler, and Wine with the fonts Windows programs expect.
+# source needs, the installer's compiler, Qt's catalogues to ship with it, and Wine with the
+# fonts Windows programs expect.
 windows_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl python3
-nsis wine wine64 fonts-wine libgtest-dev"
+nsis wine wine64 fonts-wine libgtest-dev qt6-translations-l10n"
 
 # The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
 # sanitizer pass builds with g++, whose runtime comes with it.

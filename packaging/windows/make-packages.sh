@@ -32,6 +32,11 @@ done
 strip_to "$qt_plugins/platforms/qwindows.dll" "$stage/platforms/qwindows.dll"
 # The context menu in the system's own look.
 strip_to "$qt_plugins/styles/qwindowsvistastyle.dll" "$stage/styles/qwindowsvistastyle.dll"
+# Qt's own texts (the context menu's) in the user's language: Debian's catalogues of the same Qt
+# version, found through qt.conf, which makes the program's folder Qt's prefix.
+mkdir -p "$stage/translations"
+cp /usr/share/qt6/translations/qtbase_*.qm "$stage/translations/"
+printf '[Paths]\r\nPrefix=.\r\n' >"$stage/qt.conf"
 # The program's licence, and the licences under which Qt and MinGW's runtime come.
 {
     cat "$here/LICENSES.txt"

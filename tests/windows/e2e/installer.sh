@@ -43,6 +43,25 @@ click_at 221 8
 wait_exit
 expect_eq "exit status of the installed program" "$exit_status" 0
 
+# Qt's texts come in the user's language from the catalogues installed beside the program: in
+# German the context menu's Copy is Kopieren, on K.
+printf '#!/bin/sh\nLANG=de_DE.UTF-8 exec "%s" "%s"\n' "$wine_run" "$installed/quorvel.exe" \
+    >"$work/installed"
+start_program
+type_keys 5
+printf '' | xclip -selection clipboard -i >/dev/null 2>&1
+origin=$(window_origin)
+xdotool mousemove "$(( ${origin% *} + 100 ))" "$(( ${origin#* } + $(field_y decimal) ))" \
+    click --repeat 3 --delay 60 1 click 3
+menu=$(poll_for first_other_window)
+[ -n "$menu" ] || fail "no context menu in German"
+xdotool key k
+wait_gone "$menu" "the German context menu after K"
+expect_eq "copied by the German menu's Kopieren" "$(poll_for clipboard_text)" "5"
+click_at 221 8
+wait_exit
+expect_eq "exit status of the installed program in German" "$exit_status" 0
+
 # The uninstaller runs from a copy of itself in the temporary folder and returns at once.
 "$wine_run" "$installed/uninstall.exe" /S >"$work/uninstall.log" 2>&1
 gone() { [ -z "$(program_dir)" ] && [ -z "$(start_entry)" ]; }
