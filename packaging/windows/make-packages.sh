@@ -30,8 +30,11 @@ for dll in $runtime; do
     strip_to "$dll" "$stage/$(basename "$dll")"
 done
 strip_to "$qt_plugins/platforms/qwindows.dll" "$stage/platforms/qwindows.dll"
-# The context menu in the system's own look.
-strip_to "$qt_plugins/styles/qwindowsvistastyle.dll" "$stage/styles/qwindowsvistastyle.dll"
+# The context menu in the system's own look: the style plugin Qt builds for it (Qt 6.4's Windows
+# Vista style, Qt 6.7's modern Windows style).
+for style in "$qt_plugins"/styles/*.dll; do
+    strip_to "$style" "$stage/styles/$(basename "$style")"
+done
 # Qt's own texts (the context menu's) in the user's language: Debian's catalogues of the same Qt
 # version, found through qt.conf, which makes the program's folder Qt's prefix.
 mkdir -p "$stage/translations"
