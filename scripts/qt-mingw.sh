@@ -30,7 +30,9 @@ options="-DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON
 -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF
 -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF
 -DFEATURE_system_doubleconversion=OFF"
-key=$( (echo "$options"; cat "$toolchain") | sha256sum | cut -c1-12)
+# Every date Qt's resource compiler writes is the date of the source's changelog.
+dates="resource dates: the changelog's"
+key=$( (echo "$options"; echo "$dates"; cat "$toolchain") | sha256sum | cut -c1-12)
 
 if [ -n "${QUORVEL_QT_MINGW_CACHE:-}" ]; then
     cache=$QUORVEL_QT_MINGW_CACHE
@@ -73,14 +75,18 @@ if ! apt-get source --print-uris "qt6-base=$version" >/dev/null 2>&1; then
 fi
 
 # A fixed build folder: no temporary name gets into the libraries, so a rebuild gives the same
-# bytes.
+# bytes. Builds into other caches wait for it too.
 work=/var/tmp/quorvel-qt-mingw-$version-$key
+exec 8>"$work.lock"
+flock 8
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 cd "$work"
 say "fetching qt6-base $version's source"
 apt-get source -q --only-source "qt6-base=$version" >&2
 src=$(find . -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+export SOURCE_DATE_EPOCH
 say "configuring Qt $version for MinGW-w64 into $prefix"
 start=$(date +%s)
 # shellcheck disable=SC2086
