@@ -8,19 +8,23 @@
 # window without an address (libdbus then runs dbus-launch, which finds or starts a bus recorded
 # on the display), or with the same address. Reports the median ratio with its quartiles and a
 # note of the system and Qt it ran on. Then, with openbox on the same server, the program's
-# wake-ups per 10 s after start, idle and minimized.
-# Exits 1 when a goal is missed (start-up 0.9x, private memory 1.0x the floor).
+# wake-ups per 10 s after start, idle and minimized. With --windows, the Windows program under
+# Wine beside the same floor built the same way for Windows (scripts/windows.sh builds both, into
+# build-windows), interleaved, on the same server, with one wineserver kept for all runs.
+# Exits 1 when a goal is missed (start-up 0.9x, on Windows 1.0x, private memory 1.0x the floor).
 # Needs the GTK theme plugin, dbus-daemon and dbus-launch, which scripts/setup.sh installs.
-# Usage: bench/run-startup-bench.sh [runs per program, default 30] [--no-idle]
+# Usage: bench/run-startup-bench.sh [runs per program, default 30] [--no-idle] [--windows]
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 runs=30
 idle=yes
+windows=no
 for arg in "$@"; do
     case "$arg" in
     --no-idle) idle=no ;;
+    --windows) windows=yes ;;
     *) runs=$arg ;;
     esac
 done
@@ -46,7 +50,11 @@ release="$PRETTY_NAME, Qt $qt_version"
 
 . "$root/bench/x-scratch.sh"
 bus=""
-bench_stop() { [ -z "$bus" ] || kill "$bus" 2>/dev/null || true; }
+wine_prefix=""
+bench_stop() {
+    [ -z "$bus" ] || kill "$bus" 2>/dev/null || true
+    [ -z "$wine_prefix" ] || WINEPREFIX=$wine_prefix wineserver -k 2>/dev/null || true
+}
 
 start_x_server 1024x768x24 -noreset
 display=$DISPLAY
@@ -93,6 +101,33 @@ IFS='
 # shellcheck disable=SC2086
 "$build/bench/startup/startup_bench" --release "$release" "$display" "$runs" $scenarios || status=$?
 IFS=$old_ifs
+
+if [ "$windows" = yes ]; then
+    windows_build="$root/build-windows"
+    "$root/scripts/windows.sh" "$windows_build" >"$scratch/windows-build.log" 2>&1 || {
+        cat "$scratch/windows-build.log" >&2
+        exit 1
+    }
+    wine_prefix="$scratch/wine"
+    export QUORVEL_WINEPREFIX="$wine_prefix"
+    for program in quorvel bare_window; do
+        printf '#!/bin/sh\nexec "%s" "%s"\n' "$windows_build/build/wine-run.sh" \
+            "$windows_build/build/$program.exe" >"$scratch/$program-wine"
+        chmod +x "$scratch/$program-wine"
+    done
+    # The prefix made and the wineserver up before the first measured run.
+    DISPLAY=$display "$windows_build/build/wine-run.sh" cmd /c exit >/dev/null 2>&1
+    qt_mingw_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+    IFS='
+'
+    # shellcheck disable=SC2086
+    wine_version=$(wine --version 2>/dev/null)
+    "$build/bench/startup/startup_bench" \
+        --release "$PRETTY_NAME, $wine_version, Qt $qt_mingw_version for MinGW-w64" \
+        --startup-goal 1.0 "$display" "$runs" "bare-wine=$scratch/bare_window-wine" \
+        "quorvel-wine/bare-wine=$scratch/quorvel-wine" || status=$?
+    IFS=$old_ifs
+fi
 
 if [ "$idle" = yes ]; then
     # Minimizing needs a window manager.

@@ -5,8 +5,10 @@
 #   scripts/setup.sh package    building the Debian package
 #   scripts/setup.sh fuzz       building the libFuzzer targets with clang
 #   scripts/setup.sh window-managers   the window managers the end-to-end tests run under
-#   scripts/setup.sh test       run, display and package, the window managers, and everything
-#                               the tests and benchmarks need; the default
+#   scripts/setup.sh windows    cross-building the Windows program and its packages, and Wine to
+#                               run and test it (scripts/qt-mingw.sh then builds Qt for it)
+#   scripts/setup.sh test       run, display and package, the window managers, windows, and
+#                               everything the tests and benchmarks need; the default
 # Several tasks may be named at once. Every name is one that Debian 12 and 13 both have: none
 # carries a release's version.
 set -eu
@@ -29,6 +31,12 @@ fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
 # Xwayland for the program under mutter as a Wayland compositor, as GNOME runs it.
 window_manager_packages="xfwm4 mutter xwayland kwin-x11 fluxbox icewm"
 
+# The Windows program: MinGW-w64 with the posix thread model, what fetching and building Qt's
+# source needs, the installer's compiler, Qt's catalogues to ship with it, and Wine with the
+# fonts Windows programs expect.
+windows_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl python3
+nsis wine wine64 fonts-wine libgtest-dev qt6-translations-l10n"
+
 # The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
 # sanitizer pass builds with g++, whose runtime comes with it.
 test_packages="clang-format
@@ -48,13 +56,32 @@ for task in "$@"; do
     package) packages="$packages $run_packages $package_packages" ;;
     fuzz) packages="$packages $run_packages $fuzz_packages" ;;
     window-managers) packages="$packages $display_packages $window_manager_packages" ;;
-    test) packages="$packages $run_packages $display_packages $package_packages $test_packages $window_manager_packages" ;;
+    windows) packages="$packages $run_packages $display_packages $windows_packages" ;;
+    test) packages="$packages $run_packages $display_packages $package_packages $test_packages $window_manager_packages $windows_packages" ;;
     *)
-        echo "setup: unknown task '$task' (run, display, package, fuzz, window-managers or test)" >&2
+        echo "setup: unknown task '$task' (run, display, package, fuzz, window-managers, windows or test)" >&2
         exit 1
         ;;
     esac
 done
+
+# MinGW's compilers with the posix thread model, under the plain names that build tools look for.
+mingw_posix() {
+    for tool in gcc g++; do
+        alt=/usr/bin/x86_64-w64-mingw32-$tool-posix
+        [ -x "$alt" ] || continue
+        [ "$(readlink -f /usr/bin/x86_64-w64-mingw32-$tool)" = "$(readlink -f "$alt")" ] && continue
+        $as_root update-alternatives --set "x86_64-w64-mingw32-$tool" "$alt"
+    done
+}
+
+if [ "$(id -u)" -eq 0 ]; then
+    as_root=""
+elif command -v sudo >/dev/null 2>&1; then
+    as_root="sudo"
+else
+    as_root=none
+fi
 
 missing=""
 for p in $packages; do
@@ -63,13 +90,12 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
+if [ -z "$missing" ]; then
+    [ "$as_root" = none ] || mingw_posix
+    exit 0
+fi
 
-if [ "$(id -u)" -eq 0 ]; then
-    as_root=""
-elif command -v sudo >/dev/null 2>&1; then
-    as_root="sudo"
-else
+if [ "$as_root" = none ]; then
     echo "setup: these packages are missing and neither root nor sudo is available:$missing" >&2
     exit 1
 fi
@@ -79,3 +105,4 @@ echo "setup: installing$missing"
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
 # shellcheck disable=SC2086
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+mingw_posix

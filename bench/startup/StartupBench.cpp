@@ -22,8 +22,10 @@
 // named with "/FLOOR" is compared with that floor run by run, in the same round: the median and
 // quartiles of those ratios are its result. Each program starts on a plain session; a scenario
 // adds variables to its environment before the path (a desktop's name, a session bus, a
-// language). The release note says which system and Qt the programs ran on.
-// Usage: startup_bench [--release NOTE] DISPLAY RUNS 'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...
+// language). The release note says which system and Qt the programs ran on; the start-up goal
+// is 0.9x the floor unless another is given.
+// Usage: startup_bench [--release NOTE] [--startup-goal RATIO] DISPLAY RUNS
+//                      'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...
 
 namespace {
 
@@ -32,7 +34,7 @@ using namespace std::chrono_literals;
 
 constexpr auto kMapLimit = 10s;
 constexpr auto kSettle = 300ms;
-constexpr double kStartupGoal = 0.9;
+constexpr double kDefaultStartupGoal = 0.9;
 constexpr double kPrivateMemoryGoal = 1.0;
 
 struct Program {
@@ -120,13 +122,14 @@ void PrintRatio(const Spread& ratio, double goal, bool& missed) {
 }
 
 // Whether every program met both goals.
-bool PrintReport(const std::vector<Program>& programs, int runs, const std::string& release) {
+bool PrintReport(const std::vector<Program>& programs, int runs, const std::string& release,
+                 double startupGoal) {
     if (!release.empty()) {
         std::printf("\nrelease: %s\n", release.c_str());
     }
     std::printf("%d runs each, interleaved; against its floor run by run in the same round: the\n"
                 "median ratio [first and third quartile]; goals %.1fx map time, %.1fx RssAnon\n",
-                runs, kStartupGoal, kPrivateMemoryGoal);
+                runs, startupGoal, kPrivateMemoryGoal);
     std::printf("%-14s %-10s %8s %26s %10s %26s %9s\n", "program", "floor", "map ms", "map x floor",
                 "RssAnon MB", "RssAnon x floor", "VmRSS MB");
     bool missed = false;
@@ -140,7 +143,7 @@ bool PrintReport(const std::vector<Program>& programs, int runs, const std::stri
                         SpreadOf(program.rssMb).median);
             continue;
         }
-        PrintRatio(SpreadOf(Ratios(program.mapMs, floor->mapMs)), kStartupGoal, missed);
+        PrintRatio(SpreadOf(Ratios(program.mapMs, floor->mapMs)), startupGoal, missed);
         std::printf(" %10.2f", SpreadOf(program.anonMb).median);
         PrintRatio(SpreadOf(Ratios(program.anonMb, floor->anonMb)), kPrivateMemoryGoal, missed);
         std::printf(" %9.1f\n", SpreadOf(program.rssMb).median);
@@ -153,16 +156,23 @@ bool PrintReport(const std::vector<Program>& programs, int runs, const std::stri
 
 int main(int argc, char** argv) {
     std::string release;
+    double startupGoal = kDefaultStartupGoal;
     int first = 1;
-    if (argc > 2 && std::strcmp(argv[1], "--release") == 0) {
-        release = argv[2];
-        first = 3;
+    while (argc - first > 1 && std::strncmp(argv[first], "--", 2) == 0) {
+        if (std::strcmp(argv[first], "--release") == 0) {
+            release = argv[first + 1];
+        } else if (std::strcmp(argv[first], "--startup-goal") == 0) {
+            startupGoal = std::atof(argv[first + 1]);
+        } else {
+            break;
+        }
+        first += 2;
     }
-    if (argc - first < 3) {
-        std::fprintf(
-            stderr,
-            "usage: %s [--release NOTE] DISPLAY RUNS 'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...\n",
-            argv[0]);
+    if (argc - first < 3 || startupGoal <= 0) {
+        std::fprintf(stderr,
+                     "usage: %s [--release NOTE] [--startup-goal RATIO] DISPLAY RUNS "
+                     "'NAME[/FLOOR]=[VAR=VALUE ...] PATH'...\n",
+                     argv[0]);
         return 2;
     }
     const std::string display = argv[first];
@@ -203,5 +213,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         return 1;
     }
-    return PrintReport(programs, runs, release) ? 0 : 1;
+    return PrintReport(programs, runs, release, startupGoal) ? 0 : 1;
 }

@@ -142,7 +142,14 @@ int TApplication::Run() {
     }
     // OnShow may have closed the form already.
     if (mainForm_ != nullptr && !terminated_) {
-        mainForm_->ShowNormalAndActive();
+        switch (windowSystem_->StartShowRequest()) {
+        case ShowRequest::MinimizedWithoutActivation:
+            mainForm_->ShowMinimizedWithoutActivation();
+            break;
+        case ShowRequest::Normal:
+            mainForm_->ShowNormalAndActive();
+            break;
+        }
     }
     // The taskbar takes the icon a moment after the window is seen.
     QTimer::singleShot(0, SetApplicationIcon);

@@ -135,6 +135,11 @@ void TForm::ShowNormalAndActive() {
     window_->activateWindow();
 }
 
+void TForm::ShowMinimizedWithoutActivation() {
+    window_->setWindowState(Qt::WindowMinimized);
+    window_->show();
+}
+
 bool TForm::Iconic() const {
     return window_->isMinimized();
 }

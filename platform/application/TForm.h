@@ -57,6 +57,8 @@ public:
     // The application's own show: OnShow once per run, then the window shows, normal and active.
     void RaiseOnShowOnce();
     void ShowNormalAndActive();
+    // Shows the form as its taskbar button only, leaving the active window as it is.
+    void ShowMinimizedWithoutActivation();
     // Iconifies the window, keeping its place, size and focus field; nothing when minimized.
     void Iconify();
     // Shows the window again where it was and gives the focus back; nothing unless minimized.

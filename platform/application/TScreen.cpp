@@ -1,5 +1,7 @@
 #include "TScreen.h"
 
+#include "WindowSystem.h"
+
 #include <QGuiApplication>
 #include <QRect>
 #include <QScreen>
@@ -7,11 +9,11 @@
 TScreen* Screen = nullptr;
 
 int TScreen::Width() const {
-    return QGuiApplication::primaryScreen()->geometry().width();
+    return Windowing().PrimaryDisplaySize().width();
 }
 
 int TScreen::Height() const {
-    return QGuiApplication::primaryScreen()->geometry().height();
+    return Windowing().PrimaryDisplaySize().height();
 }
 
 QPoint DesktopOrigin() {

@@ -127,6 +127,12 @@ bool IsCommandChord(Qt::KeyboardModifiers modifiers) {
 } // namespace
 
 WORD VirtualKeyOf(const QKeyEvent& event) {
+#ifdef Q_OS_WIN
+    // Windows gives the key's own code; synthesised events carry none and take the table.
+    if (event.nativeVirtualKey() != 0) {
+        return static_cast<WORD>(event.nativeVirtualKey());
+    }
+#endif
     const int key = event.key();
     if (event.modifiers() & Qt::KeypadModifier) {
         if (key >= Qt::Key_0 && key <= Qt::Key_9) {

@@ -2,6 +2,9 @@
 
 #include "GenericWindowSystem.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 namespace {
 
 WindowSystem* installed = nullptr;
@@ -15,4 +18,8 @@ WindowSystem& Windowing() {
 
 void UseWindowSystem(WindowSystem* system) {
     installed = system;
+}
+
+QSize WindowSystem::PrimaryDisplaySize() const {
+    return QGuiApplication::primaryScreen()->geometry().size();
 }

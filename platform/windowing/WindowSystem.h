@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
 
 class QObject;
+class QWidget;
 class QWindow;
 
 // What the component layer asks of the windowing system below Qt, beyond what Qt itself does.
@@ -15,6 +17,10 @@ class QWindow;
 // with status 0, once that display is lost.
 
 enum class SelectionSource { Clipboard, Primary };
+
+// How the program was asked to show its window when it was started. The window has one size and
+// is never maximized (WindowPlaceHold), so a request to start maximized shows it normal.
+enum class ShowRequest { Normal, MinimizedWithoutActivation };
 
 // A paste waits this long for the selection's owner, then gives nothing.
 inline constexpr int kSelectionWaitMs = 1000;
@@ -61,6 +67,22 @@ public:
     // Whether Qt knows where top-level windows are on the screen. Where it does not (Wayland), a
     // window placed on the screen by its coordinates lands where the compositor puts it.
     virtual bool KnowsWindowPositions() const { return true; }
+
+    // The show request the program was started with; Linux launchers make none.
+    virtual ShowRequest StartShowRequest() const { return ShowRequest::Normal; }
+
+    // The primary display's full size, in the pixels the layout is written in.
+    virtual QSize PrimaryDisplaySize() const;
+
+    // Shows the system's own error box, modal to owner, and returns once it is closed; false
+    // where the system has none and the layer shows its own.
+    virtual bool ShowSystemErrorBox(QWidget* owner, const QString& caption,
+                                    const QString& message) {
+        Q_UNUSED(owner);
+        Q_UNUSED(caption);
+        Q_UNUSED(message);
+        return false;
+    }
 
     // Whether the process is to end, with status 0, once the forms are gone and before the
     // QApplication goes, leaving the connection for the system to close.

@@ -55,9 +55,12 @@ TEST_P(ApplicationEndTest, RunReturnsZeroAndDestroysTheForms) {
 const EndCase kEndCases[] = {
     {"CloseOfTheMainForm", [](TForm& form) { form.Close(); }},
     {"WindowManagerClose", [](TForm& form) { form.Surface()->windowHandle()->close(); }},
+#ifndef Q_OS_WIN
+    // Windows ends a session with window messages, not signals.
     {"Sigterm", [](TForm&) { std::raise(SIGTERM); }},
     {"Sighup", [](TForm&) { std::raise(SIGHUP); }},
     {"Sigint", [](TForm&) { std::raise(SIGINT); }},
+#endif
     {"CloseWhileMinimized",
      [](TForm& form) {
          Application->Minimize();

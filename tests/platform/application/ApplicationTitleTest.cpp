@@ -40,10 +40,12 @@ const TitleCase kTitleCases[] = {
 INSTANTIATE_TEST_SUITE_P(Names, ApplicationTitleTest, testing::ValuesIn(kTitleCases),
                          quorvel::test::RowName());
 
-// The test program's own name is lower case without a dot, which the rule keeps as it is.
+// The test program's own name is lower case without a dot, which the rule keeps as it is; on
+// Windows it ends in .exe, which the rule takes off.
 TEST(ApplicationTitle, IsBuiltFromTheRunningExecutable) {
+    const QFileInfo file(QCoreApplication::applicationFilePath());
     const std::string fileName =
-        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+        (file.suffix() == "exe" ? file.completeBaseName() : file.fileName()).toStdString();
     ASSERT_EQ(fileName, QString::fromStdString(fileName).toLower().toStdString());
     ASSERT_EQ(fileName.find('.'), std::string::npos);
     EXPECT_EQ(Application->Title(), fileName);
