@@ -16,7 +16,12 @@ endforeach()
 set(QUORVEL_QT_BIN_DIR ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 set(QUORVEL_QT_PLUGIN_DIR ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})
 
-if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+find_program(QUORVEL_WINE wine)
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR AND NOT QUORVEL_WINE)
+    message(STATUS "Wine is not installed (this Debian release may have none): of the Windows "
+                   "build's tests only the checks of its files and packages are built")
+endif()
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR AND QUORVEL_WINE)
     set(QUORVEL_WINEPREFIX ${CMAKE_BINARY_DIR}/wine-prefix)
     set(wine_path "Z:${QUORVEL_QT_BIN_DIR}")
     foreach(dll IN LISTS QUORVEL_MINGW_RUNTIME_DLLS)

@@ -27,6 +27,10 @@ package_packages="dpkg-dev file"
 # unversioned name follows clang's version), and what configuring the tests' tree asks for.
 fuzz_packages="clang libclang-rt-dev libgtest-dev libgmock-dev"
 
+# Wine, which runs the Windows build's tests. A release may have none (Debian's testing release at
+# times): it is then left out, and the Windows build keeps only the tests that need no Wine.
+wine_packages="wine wine64 fonts-wine"
+
 # The window managers people run that treat a fixed window each in its own way, besides openbox;
 # Xwayland for the program under mutter as a Wayland compositor, as GNOME runs it.
 window_manager_packages="xfwm4 mutter xwayland kwin-x11 fluxbox icewm"
@@ -35,7 +39,7 @@ window_manager_packages="xfwm4 mutter xwayland kwin-x11 fluxbox icewm"
 # source needs, the installer's compiler, Qt's catalogues to ship with it, and Wine with the
 # fonts Windows programs expect.
 windows_packages="g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix dpkg-dev perl python3
-nsis wine wine64 fonts-wine libgtest-dev qt6-translations-l10n"
+nsis libgtest-dev qt6-translations-l10n $wine_packages"
 
 # The tests, the sanitizer pass and the benchmarks, on top of run, display and package. The
 # sanitizer pass builds with g++, whose runtime comes with it.
@@ -100,9 +104,20 @@ if [ "$as_root" = none ]; then
     exit 1
 fi
 
-echo "setup: installing$missing"
 # sudo resets the environment: the setting goes on the command line, or debconf could stop to ask.
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+for p in $wine_packages; do
+    case " $missing " in *" $p "*) ;; *) continue ;; esac
+    apt-cache madison "$p" 2>/dev/null | grep -q ' Packages$' && continue
+    echo "setup: this release has no $p; the Windows build's tests under Wine are left out"
+    missing=$(echo " $missing " | sed "s/ $p / /; s/^ *//; s/ *$//")
+    [ -z "$missing" ] || missing=" $missing"
+done
+if [ -z "$missing" ]; then
+    mingw_posix
+    exit 0
+fi
+echo "setup: installing$missing"
 # shellcheck disable=SC2086
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 mingw_posix
