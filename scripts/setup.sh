@@ -106,13 +106,16 @@ fi
 
 # sudo resets the environment: the setting goes on the command line, or debconf could stop to ask.
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+absent=""
 for p in $wine_packages; do
     case " $missing " in *" $p "*) ;; *) continue ;; esac
     apt-cache madison "$p" 2>/dev/null | grep -q ' Packages$' && continue
-    echo "setup: this release has no $p; the Windows build's tests under Wine are left out"
+    absent="$absent $p"
     missing=$(echo " $missing " | sed "s/ $p / /; s/^ *//; s/ *$//")
     [ -z "$missing" ] || missing=" $missing"
 done
+[ -z "$absent" ] ||
+    echo "setup: this release has no$absent; the Windows build's tests under Wine are left out"
 if [ -z "$missing" ]; then
     mingw_posix
     exit 0
