@@ -146,6 +146,9 @@ int TApplication::Run() {
         case ShowRequest::MinimizedWithoutActivation:
             mainForm_->ShowMinimizedWithoutActivation();
             break;
+        case ShowRequest::Maximized:
+            mainForm_->ShowMaximized();
+            break;
         case ShowRequest::Normal:
             mainForm_->ShowNormalAndActive();
             break;
