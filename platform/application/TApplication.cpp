@@ -142,7 +142,7 @@ int TApplication::Run() {
     }
     // OnShow may have closed the form already.
     if (mainForm_ != nullptr && !terminated_) {
-        switch (windowSystem_->StartShowRequest()) {
+        switch (Windowing().StartShowRequest()) {
         case ShowRequest::MinimizedWithoutActivation:
             mainForm_->ShowMinimizedWithoutActivation();
             break;
