@@ -142,9 +142,12 @@ int TApplication::Run() {
     }
     // OnShow may have closed the form already.
     if (mainForm_ != nullptr && !terminated_) {
-        switch (windowSystem_->StartShowRequest()) {
+        switch (Windowing().StartShowRequest()) {
         case ShowRequest::MinimizedWithoutActivation:
             mainForm_->ShowMinimizedWithoutActivation();
+            break;
+        case ShowRequest::Maximized:
+            mainForm_->ShowMaximized();
             break;
         case ShowRequest::Normal:
             mainForm_->ShowNormalAndActive();

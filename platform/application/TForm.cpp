@@ -140,6 +140,13 @@ void TForm::ShowMinimizedWithoutActivation() {
     window_->show();
 }
 
+void TForm::ShowMaximized() {
+    window_->setWindowState(Qt::WindowMaximized);
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
 bool TForm::Iconic() const {
     return window_->isMinimized();
 }

@@ -14,7 +14,8 @@ class WindowWatch;
 // Base of the program's forms: a hidden, frameless, fixed-size top-level window with its own
 // taskbar entry. The window title is the application title; Caption is kept but never shown.
 // The window's own state says whether the form is minimized, whoever minimized it. The form keeps
-// its place and size and is never maximized nor full screen, whatever the window manager grants.
+// its place, size and state (normal, or maximized when shown so), whatever the window manager
+// grants.
 class TForm : public TObject {
 public:
     TForm();
@@ -59,6 +60,8 @@ public:
     void ShowNormalAndActive();
     // Shows the form as its taskbar button only, leaving the active window as it is.
     void ShowMinimizedWithoutActivation();
+    // Shows the form maximized and active; it stays maximized through minimize and restore.
+    void ShowMaximized();
     // Iconifies the window, keeping its place, size and focus field; nothing when minimized.
     void Iconify();
     // Shows the window again where it was and gives the focus back; nothing unless minimized.

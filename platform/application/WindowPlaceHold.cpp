@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace {
 
@@ -37,12 +38,24 @@ bool WindowPlaceHold::eventFilter(QObject* watched, QEvent* event) {
         }
         break;
     case QEvent::WindowStateChange:
+        if (!event->spontaneous()) {
+            HoldOwnState(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+        }
         RestoreSoon();
         break;
     default:
         break;
     }
     return false;
+}
+
+// A maximize or its end made by the program itself is the state to hold; its minimize and restore
+// keep the state they found, whoever had set it.
+void WindowPlaceHold::HoldOwnState(Qt::WindowStates previous) {
+    const Qt::WindowStates own = window_.windowState() & kSizedStates;
+    if (own != (previous & kSizedStates)) {
+        held_ = own;
+    }
 }
 
 // After the events at hand: one window manager action brings a state and a geometry, in either
@@ -61,9 +74,13 @@ void WindowPlaceHold::Restore() {
     if (!window_.isVisible() || window_.isMinimized()) {
         return;
     }
-    const Qt::WindowStates granted = window_.windowState() & kSizedStates;
-    if (granted != Qt::WindowNoState) {
-        window_.setWindowState(window_.windowState() & ~granted);
+    const Qt::WindowStates state = window_.windowState();
+    if ((state & kSizedStates) != held_) {
+        window_.setWindowState((state & ~kSizedStates) | held_);
+    }
+    // A maximized window's place and size are the window system's.
+    if (held_ != Qt::WindowNoState) {
+        return;
     }
     // Where Qt does not know where windows are (Wayland), the compositor places them: the size
     // holds, the position is the compositor's.

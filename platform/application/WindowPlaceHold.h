@@ -5,8 +5,9 @@
 
 class QWidget;
 
-// Holds a top-level window at the place and size that the program gave it, in the normal state;
-// where the compositor places windows (Wayland), at its size and in the normal state.
+// Holds a top-level window at the place and size that the program gave it, in the state it gave
+// it (normal unless the program maximized it, when the window system places it); where the
+// compositor places windows (Wayland), at its size and in that state.
 // Some window managers let the user move, maximize or fullscreen any window, whatever the window
 // asks for: what they grant is taken back at once. The program's own moves and resizes set the
 // place; those made by the window system are undone. A window manager that answers with the same
@@ -20,6 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void HoldOwnState(Qt::WindowStates previous);
     void RestoreSoon();
     void Restore();
 
@@ -27,5 +29,7 @@ private:
     QRect place_;
     // The geometry last taken back: when the window system gives it again, it stays.
     QRect refused_;
+    // Normal, maximized or full screen: the program's own choice.
+    Qt::WindowStates held_ = Qt::WindowNoState;
     bool restoreQueued_ = false;
 };

@@ -14,6 +14,8 @@ ShowRequest WinStartShowRequest() {
     case SW_SHOWMINIMIZED:
     case SW_MINIMIZE:
         return ShowRequest::MinimizedWithoutActivation;
+    case SW_SHOWMAXIMIZED:
+        return ShowRequest::Maximized;
     default:
         return ShowRequest::Normal;
     }

@@ -18,9 +18,8 @@ class QWindow;
 
 enum class SelectionSource { Clipboard, Primary };
 
-// How the program was asked to show its window when it was started. The window has one size and
-// is never maximized (WindowPlaceHold), so a request to start maximized shows it normal.
-enum class ShowRequest { Normal, MinimizedWithoutActivation };
+// How the program was asked to show its window when it was started.
+enum class ShowRequest { Normal, MinimizedWithoutActivation, Maximized };
 
 // A paste waits this long for the selection's owner, then gives nothing.
 inline constexpr int kSelectionWaitMs = 1000;

@@ -309,6 +309,9 @@ public:
 
     bool SelectionMayHaveText(SelectionSource) override { return false; }
 
+    ShowRequest StartShowRequest() const override { return startShowRequest; }
+
+    ShowRequest startShowRequest = ShowRequest::Normal;
     std::vector<QWindow*> kept;
     bool keptVisible = true;
     QWindow* watched = nullptr;
@@ -396,6 +399,34 @@ TEST_F(FormWindowSystemTest, WindowManagerShowingANormalWindowNormalChangesNothi
         EXPECT_FALSE(Window()->isMinimized());
         EXPECT_EQ(Window()->geometry(), geometry);
         EXPECT_EQ(QApplication::focusWidget(), form_->first);
+    });
+}
+
+// The maximized state the program gave the window holds like its place: what the window system
+// grants instead is taken back, and a minimize and restore bring the window back maximized.
+TEST_F(FormWindowSystemTest, AMaximizedStartStaysMaximizedAgainstGrantsAndThroughMinimize) {
+    fake_.startShowRequest = ShowRequest::Maximized;
+    RunWith([&] {
+        ASSERT_TRUE(WaitActive());
+        QWindow& native = *Window()->windowHandle();
+        const auto maximized = [&] {
+            return Window()->windowState() == Qt::WindowMaximized &&
+                   native.windowStates() == Qt::WindowMaximized;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(maximized));
+
+        for (const Qt::WindowState granted : {Qt::WindowNoState, Qt::WindowFullScreen}) {
+            native.setWindowStates(granted);
+            EXPECT_TRUE(QTest::qWaitFor(maximized)) << "after a grant of state " << granted;
+        }
+
+        form_->second->setFocus();
+        Application->Minimize();
+        EXPECT_TRUE(Window()->isMinimized());
+        Application->Restore();
+        ASSERT_TRUE(WaitActive());
+        EXPECT_TRUE(QTest::qWaitFor(maximized));
+        EXPECT_EQ(QApplication::focusWidget(), form_->second);
     });
 }
 
