@@ -104,15 +104,19 @@ inline void TriggerContextMenuEntry(TEdit& edit, const QString& entry) {
     FAIL() << "no entry " << entry.toStdString();
 }
 
-// Counts OnChange of a field from its construction on.
+// Counts OnChange of a field from its construction to its end.
 class ChangeCounter {
 public:
-    explicit ChangeCounter(TEdit& edit) {
-        edit.OnChange = [this](TObject*) { ++count_; };
+    explicit ChangeCounter(TEdit& edit) : edit_(edit) {
+        edit_.OnChange = [this](TObject*) { ++count_; };
     }
+    ~ChangeCounter() { edit_.OnChange = nullptr; }
+    ChangeCounter(const ChangeCounter&) = delete;
+    ChangeCounter& operator=(const ChangeCounter&) = delete;
     int Count() const { return count_; }
 
 private:
+    TEdit& edit_;
     int count_ = 0;
 };
 
