@@ -42,6 +42,27 @@ settle() {
     sleep 0.2
 }
 
+# Restores the minimized window as a taskbar does, by asking the window manager to activate it.
+# Wine 10 gets the manager's focus offer while the window is still minimized and refuses it
+# (Wine 8 restored first), so the window shows unfocused; a user then clicks its entry once more,
+# and so does this, every half second until the window is active.
+restore_from_taskbar() {
+    xdotool windowactivate "$window"
+    wait_for viewable "$window" || fail "the window did not show again after its restore"
+    wait_for activated_again || fail "the window did not become active within $wait_limit s"
+}
+
+activated_again() {
+    window_active && return 0
+    sleep 0.5
+    window_active || xdotool windowactivate "$window"
+    window_active
+}
+
+viewable() { # WINDOW
+    xwininfo -id "$1" 2>/dev/null | grep -q IsViewable
+}
+
 clipboard_text() {
     timeout 2 xclip -selection clipboard -o 2>/dev/null || true
 }

@@ -12,8 +12,7 @@ press End
 
 press Control_L
 wait_for minimized || fail "map state after Ctrl: $(map_state), expected IsUnMapped"
-xdotool windowactivate "$window"
-wait_until_active
+restore_from_taskbar
 expect_eq "origin after restore" "$(window_origin)" "$origin"
 type_keys F
 expect_eq "typing goes to the field that had the focus" "$(read_field hex)" "2AF"
@@ -21,8 +20,7 @@ expect_eq "decimal follows" "$(read_field decimal)" "687"
 
 click_at 215 8
 wait_for minimized || fail "map state after the hot spot: $(map_state), expected IsUnMapped"
-xdotool windowactivate "$window"
-wait_until_active
+restore_from_taskbar
 expect_eq "origin after the second restore" "$(window_origin)" "$origin"
 
 click_at 221 8

@@ -20,8 +20,7 @@ wait_for iconic || fail "the window is not minimized after a minimized start: $(
 minimized || fail "map state after a minimized start: $(map_state), expected IsUnMapped"
 app_pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $NF}')
 
-xdotool windowactivate "$window"
-wait_until_active
+restore_from_taskbar
 expect_eq "origin after the first restore" "$(window_origin)" "794 646"
 type_keys 7
 expect_eq "the decimal field had the focus" "$(read_field hex)" "7"
