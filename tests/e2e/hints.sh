@@ -12,15 +12,6 @@ point_at() { # X Y, in window coordinates
     xdotool mousemove "$(( ${origin% *} + $1 ))" "$(( ${origin#* } + $2 ))"
 }
 
-# The program's visible tip with this text: a tip's window is named after its text.
-tip_window() { # TEXT
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        [ "$id" != "$window" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] &&
-            echo "$id" && return 0
-    done
-    return 0
-}
-
 any_tip() {
     for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
         [ "$id" != "$window" ] && echo "$id" && return 0

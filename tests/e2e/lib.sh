@@ -297,3 +297,12 @@ expect_field() { # WHAT FIELD EXPECTED
     done
     fail "$1: got '$shown', expected '$3'"
 }
+
+# The program's visible tip with this text: a tip's window is named after its text.
+tip_window() { # TEXT
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
+        [ "$id" != "$window" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] &&
+            echo "$id" && return 0
+    done
+    return 0
+}

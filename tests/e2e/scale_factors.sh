@@ -23,14 +23,6 @@ foreign_title_colours() { # FACTOR
         comm -23 - "$work/skin-colours" | head -n 5 | tr '\n' ' '
 }
 
-tip_window() { # TEXT
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null); do
-        [ "$id" != "$window" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] &&
-            echo "$id" && return 0
-    done
-    return 0
-}
-
 # Each row: Xft.dpi (or "-"), QT_SCALE_FACTOR (or "-"), the factor in effect, and the window's
 # origin and size on a 1920 x 1080 screen.
 while read -r dpi factor effective origin_x origin_y expected_size; do
