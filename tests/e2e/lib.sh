@@ -109,6 +109,10 @@ window_origin() {
     xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
 }
 
+origin_is() { # X Y
+    [ "$(window_origin)" = "$1 $2" ]
+}
+
 window_size() {
     xwininfo -id "$window" | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w "x" h}'
 }

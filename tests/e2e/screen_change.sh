@@ -7,10 +7,6 @@
 . "$(dirname "$0")/monitors.sh"
 case_name=$2
 
-origin_is() { # X Y
-    [ "$(window_origin)" = "$1 $2" ]
-}
-
 expect_moved_to() { # WHAT X Y
     wait_for origin_is "$2" "$3" ||
         fail "$1: the window stands at $(window_origin), expected $2 $3; the monitors:

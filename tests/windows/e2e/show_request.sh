@@ -21,7 +21,10 @@ minimized || fail "map state after a minimized start: $(map_state), expected IsU
 app_pid=$(xprop -id "$window" _NET_WM_PID | awk '{print $NF}')
 
 restore_from_taskbar
-expect_eq "origin after the first restore" "$(window_origin)" "794 646"
+# Wine gives the window manager no position for a window mapped minimized, so the manager shows it
+# first at a place of its own choosing; the program's place hold brings it back at once.
+wait_for origin_is 794 646 ||
+    fail "the window did not come back to its place after the first restore: at $(window_origin)"
 type_keys 7
 expect_eq "the decimal field had the focus" "$(read_field hex)" "7"
 
