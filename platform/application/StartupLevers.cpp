@@ -42,7 +42,9 @@ void SetUnlessSet(const char* name, const QByteArray& value) {
 // tried first. On X11 the switch only decides whether the desktop's name adds themes to the list;
 // the theme that is chosen still gives the fonts and colours.
 void PreferBuiltInPlatformTheme() {
-    QGuiApplication::setDesktopSettingsAware(false);
+    if (Backends().system.desktopNamesThemePlugins) {
+        QGuiApplication::setDesktopSettingsAware(false);
+    }
 }
 
 // The program's few threads are Qt's (the X event reader, the D-Bus connection), and they

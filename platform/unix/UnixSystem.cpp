@@ -19,6 +19,7 @@ SystemBackend UnixSystem() {
         .startProblem = OpenFileLimitProblem,
         .shareOneMallocArena = ShareOneMallocArena,
         .readFontConfiguration = [] { FcInit(); },
+        .desktopNamesThemePlugins = true,
         .closeOnSignals = [](std::function<void()> close) -> std::unique_ptr<QObject> {
             return std::make_unique<SignalClose>(std::move(close));
         },

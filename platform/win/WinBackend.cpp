@@ -17,13 +17,15 @@ WindowingBackend WinBackend() {
     };
 }
 
-// No signals or broken pipes to settle first, one process heap, and fonts from the system: log-off
-// and shutdown reach Qt as window messages, which end its event loop.
+// No signals or broken pipes to settle first, one process heap, and fonts and colours from the
+// system: log-off and shutdown reach Qt as window messages, which end its event loop.
 SystemBackend WinSystem() {
     return {
         .firstSteps = [] {},
+        .startProblem = nullptr,
         .shareOneMallocArena = nullptr,
         .readFontConfiguration = nullptr,
+        .desktopNamesThemePlugins = false,
         .closeOnSignals = [](std::function<void()>) -> std::unique_ptr<QObject> { return nullptr; },
     };
 }

@@ -46,6 +46,10 @@ struct SystemBackend {
     void (*shareOneMallocArena)();
     // Reads the user's font configuration, as Qt's first font would.
     void (*readFontConfiguration)();
+    // Whether the desktop's name makes Qt load a theme plugin that starts a toolkit of its own
+    // (GTK under GNOME, XFCE, MATE, Cinnamon). Windows has one theme, the system's own, and only
+    // through it do the menus follow the user's colours and fonts (high contrast included).
+    bool desktopNamesThemePlugins;
     // Turns the close signals into a call on the user-interface thread for as long as the object
     // lives, so that log-off, shutdown and Ctrl+C take the ordinary close path.
     std::unique_ptr<QObject> (*closeOnSignals)(std::function<void()> close);
