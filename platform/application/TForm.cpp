@@ -16,7 +16,7 @@
 class FormWindow : public QWidget {
 public:
     explicit FormWindow(TForm& form)
-        : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form) {}
+        : QWidget(nullptr, Windowing().FormWindowFlags()), form_(form) {}
 
 protected:
     void changeEvent(QEvent* event) override {

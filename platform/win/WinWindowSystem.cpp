@@ -25,6 +25,16 @@ void WinWindowSystem::KeepToMinimizeAndClose(QWindow& window) {
     }
 }
 
+// Before it creates the first window of the Qt::Window kind, Qt's windows platform asks Direct3D
+// for the graphics adapters, to move OpenGL windows to the screen of the GPU that drives them. The
+// form draws with the CPU alone, and the question costs its start the loading of Direct3D and its
+// driver (under Wine some 290 ms and 20 MB of OpenGL set-up). A frameless dialog without an owner
+// gets the same styles, taskbar button and system menu.
+Qt::WindowFlags WinWindowSystem::FormWindowFlags() const {
+    return Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint |
+           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+}
+
 ShowRequest WinWindowSystem::StartShowRequest() const {
     return WinStartShowRequest();
 }

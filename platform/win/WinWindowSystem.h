@@ -9,6 +9,7 @@
 class WinWindowSystem final : public GenericWindowSystem {
 public:
     void KeepToMinimizeAndClose(QWindow& window) override;
+    Qt::WindowFlags FormWindowFlags() const override;
     ShowRequest StartShowRequest() const override;
     QSize PrimaryDisplaySize() const override;
     bool ShowSystemErrorBox(QWidget* owner, const QString& caption,

@@ -67,6 +67,9 @@ public:
     // window placed on the screen by its coordinates lands where the compositor puts it.
     virtual bool KnowsWindowPositions() const { return true; }
 
+    // The kind of top-level window a form is, with its hints: a frameless window.
+    virtual Qt::WindowFlags FormWindowFlags() const { return Qt::Window | Qt::FramelessWindowHint; }
+
     // The show request the program was started with; Linux launchers make none.
     virtual ShowRequest StartShowRequest() const { return ShowRequest::Normal; }
 
