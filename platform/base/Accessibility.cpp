@@ -117,7 +117,9 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
         (plain || className == QLatin1String("QLabel"))) {
         return new ControlAccessible(widget);
     }
-    if (plain && widget->windowType() == Qt::Window) {
+    // A form's window is of the kind its windowing backend makes: a dialog on Windows.
+    const Qt::WindowType kind = widget->windowType();
+    if (plain && (kind == Qt::Window || kind == Qt::Dialog)) {
         return new FormWindowAccessible(widget);
     }
     return nullptr;

@@ -1,3 +1,4 @@
+#include "GenericWindowSystem.h"
 #include "NamedRow.h"
 #include "TApplication.h"
 #include "TEdit.h"
@@ -164,13 +165,41 @@ TEST_F(PressActionTest, AButtonGoneBeforeTheClickIsNotClicked) {
 
 // --- The form ---
 
-TEST(FormAccessibilityTest, AFormsWindowIsAWindowNamedByTheApplicationTitle) {
+// Each windowing backend makes its forms' windows of its own kind (a dialog on Windows).
+class FormKindSystem final : public GenericWindowSystem {
+public:
+    explicit FormKindSystem(Qt::WindowFlags flags) : flags_(flags) {}
+    Qt::WindowFlags FormWindowFlags() const override { return flags_; }
+
+private:
+    Qt::WindowFlags flags_;
+};
+
+struct FormKindCase : quorvel::test::NamedRow {
+    Qt::WindowFlags flags;
+};
+
+class FormAccessibilityTest : public testing::TestWithParam<FormKindCase> {};
+
+// Whatever its kind, a screen reader hears the form as a window named by the application title.
+TEST_P(FormAccessibilityTest, AFormsWindowIsAWindowNamedByTheApplicationTitle) {
+    WindowSystem& installed = Windowing();
+    FormKindSystem kind(GetParam().flags);
+    UseWindowSystem(&kind);
     TForm* form = nullptr;
     Application->CreateForm(form);
+    UseWindowSystem(&installed);
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(form->Surface());
     EXPECT_EQ(iface->role(), QAccessible::Window);
     EXPECT_EQ(iface->text(QAccessible::Name).toStdString(), Application->Title());
     delete form;
 }
+
+const FormKindCase kFormKindCases[] = {
+    {{"Window"}, Qt::Window | Qt::FramelessWindowHint},
+    {{"Dialog"}, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint},
+};
+INSTANTIATE_TEST_SUITE_P(Kinds, FormAccessibilityTest, testing::ValuesIn(kFormKindCases),
+                         quorvel::test::RowName());
 
 } // namespace
