@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -50,12 +51,9 @@ std::optional<Program> ParseProgram(const std::string& argument) {
         return std::nullopt;
     }
     Program program;
-    const std::string names = argument.substr(0, at);
-    const auto slash = names.find('/');
-    program.name = names.substr(0, slash);
-    if (slash != std::string::npos) {
-        program.floorName = names.substr(slash + 1);
-    }
+    ProgramNames names = SplitNames(argument.substr(0, at));
+    program.name = std::move(names.name);
+    program.floorName = std::move(names.floor);
     if (std::sscanf(argument.substr(at + 1, equals - at - 1).c_str(), "%d,%d", &program.clickX,
                     &program.clickY) != 2) {
         return std::nullopt;

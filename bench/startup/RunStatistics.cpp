@@ -33,4 +33,12 @@ std::vector<double> Ratios(const std::vector<double>& values, const std::vector<
     return ratios;
 }
 
+ProgramNames SplitNames(const std::string& names) {
+    const auto slash = names.find('/');
+    if (slash == std::string::npos) {
+        return {names, ""};
+    }
+    return {names.substr(0, slash), names.substr(slash + 1)};
+}
+
 } // namespace quorvel::bench

@@ -69,12 +69,9 @@ std::optional<Program> ParseProgram(const std::string& argument) {
         return std::nullopt;
     }
     Program program;
-    const std::string names = argument.substr(0, equals);
-    const auto slash = names.find('/');
-    program.name = names.substr(0, slash);
-    if (slash != std::string::npos) {
-        program.floorName = names.substr(slash + 1);
-    }
+    ProgramNames names = SplitNames(argument.substr(0, equals));
+    program.name = std::move(names.name);
+    program.floorName = std::move(names.floor);
     std::string rest = argument.substr(equals + 1);
     while (auto assignment = LeadingAssignment(rest)) {
         rest.erase(0, assignment->first.size() + assignment->second.size() + 2);
