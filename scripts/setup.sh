@@ -69,16 +69,6 @@ for task in "$@"; do
     esac
 done
 
-# MinGW's compilers with the posix thread model, under the plain names that build tools look for.
-mingw_posix() {
-    for tool in gcc g++; do
-        alt=/usr/bin/x86_64-w64-mingw32-$tool-posix
-        [ -x "$alt" ] || continue
-        [ "$(readlink -f /usr/bin/x86_64-w64-mingw32-$tool)" = "$(readlink -f "$alt")" ] && continue
-        $as_root update-alternatives --set "x86_64-w64-mingw32-$tool" "$alt"
-    done
-}
-
 if [ "$(id -u)" -eq 0 ]; then
     as_root=""
 elif command -v sudo >/dev/null 2>&1; then
@@ -94,10 +84,7 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-if [ -z "$missing" ]; then
-    [ "$as_root" = none ] || mingw_posix
-    exit 0
-fi
+[ -n "$missing" ] || exit 0
 
 if [ "$as_root" = none ]; then
     echo "setup: these packages are missing and neither root nor sudo is available:$missing" >&2
@@ -116,11 +103,7 @@ for p in $wine_packages; do
 done
 [ -z "$absent" ] ||
     echo "setup: this release has no$absent; the Windows build's tests under Wine are left out"
-if [ -z "$missing" ]; then
-    mingw_posix
-    exit 0
-fi
+[ -n "$missing" ] || exit 0
 echo "setup: installing$missing"
 # shellcheck disable=SC2086
 $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
-mingw_posix

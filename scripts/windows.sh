@@ -30,3 +30,18 @@ export QUORVEL_HOST_TOOLS
 cmake --preset windows -B "$out/build"
 cmake --build "$out/build"
 packaging/windows/make-packages.sh "$out/build" "$out"
+
+# The Wine prefixes of the tests, the unit tests' and the end-to-end tests', made here once and
+# with no limit: a new prefix takes Wine half a minute on a loaded two-core machine, which no test
+# and no test discovery should pay, nor depend on being the first.
+if [ -x "$out/build/wine-run.sh" ]; then
+    for prefix in wine-prefix wine-e2e; do
+        log=$out/build/$prefix.log
+        QUORVEL_WINEPREFIX=$out/build/$prefix "$out/build/wine-run.sh" cmd /c exit \
+            </dev/null >"$log" 2>&1 || {
+            cat "$log" >&2
+            echo "windows: Wine could not make the prefix $out/build/$prefix (above)" >&2
+            exit 1
+        }
+    done
+fi

@@ -46,12 +46,15 @@ x_server_listening() {
 }
 
 # Starts Xvfb on a free display with one screen of the given size and depth, and any further
-# Xvfb options; exports DISPLAY once the server listens.
+# Xvfb options; exports DISPLAY once the server listens. The server never resets: by default it
+# does so whenever its last client leaves, so each probe that found it ready would start a reset
+# under the next client's feet.
 start_x_server() { # WIDTHxHEIGHTxDEPTH [XVFB OPTIONS...]
     x_session_screen=$1
     shift
     : >"$x_session_dir/display"
-    Xvfb -displayfd 3 -screen 0 "$x_session_screen" -nolisten tcp "$@" 3>"$x_session_dir/display" \
+    Xvfb -displayfd 3 -screen 0 "$x_session_screen" -nolisten tcp -noreset "$@" \
+        3>"$x_session_dir/display" \
         >"$x_session_dir/xvfb.log" 2>&1 &
     xvfb_pid=$!
     # Xvfb writes its display number and a newline once it listens.
@@ -73,6 +76,22 @@ x_server_answers() {
     xprop -root -display "$DISPLAY" _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1
 }
 
+# What a client finds of the server at DISPLAY now, and who listens on its sockets, for a failure
+# that a client saw.
+x_server_state() {
+    x_session_number=${DISPLAY#:}
+    if x_server_answers; then
+        printf 'the server on %s answers a new client' "$DISPLAY"
+    else
+        printf 'the server on %s answers no new client' "$DISPLAY"
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || printf ' (Xvfb has ended)'
+    command -v ss >/dev/null 2>&1 &&
+        printf '; listening on its sockets: %s' \
+            "$(ss -xlp 2>/dev/null | grep "X11-unix/X$x_session_number " | tr -s ' ' | tr '\n' ';')"
+    return 0
+}
+
 # openbox names itself on the root window before it manages windows; the work area comes with the
 # last of its start-up properties.
 window_manager_running() {
@@ -90,7 +109,7 @@ start_window_manager() {
     x_session_wait "$wm_pid" window_manager_running || x_session_status=$?
     case $x_session_status in
     0) return 0 ;;
-    2) x_session_failed "openbox ended at its start"; return 2 ;;
+    2) x_session_failed "openbox ended at its start; $(x_server_state)"; return 2 ;;
     *) x_session_failed "openbox did not start within $x_session_wait_limit s"; return 1 ;;
     esac
 }

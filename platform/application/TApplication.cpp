@@ -9,6 +9,7 @@
 #include "Exception.h"
 #include "Hints.h"
 #include "QtTranslations.h"
+#include "RuntimeFolderNotice.h"
 #include "ScreenChange.h"
 #include "StartupLevers.h"
 #include "TIcon.h"
@@ -44,6 +45,7 @@ void SetApplicationIcon() {
 } // namespace
 
 TApplication::TApplication(QtArguments& qtArguments) {
+    LeaveOutRuntimeFolderNotice();
     qt_ = std::make_unique<QApplication>(qtArguments.argc, qtArguments.argv.data());
     windowSystem_ = WindowSystemForQtPlatform();
     screen_ = std::make_unique<TScreen>();

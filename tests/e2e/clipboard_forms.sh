@@ -14,9 +14,7 @@ start_program
 while read -r form hex decimal silent; do
     [ -n "${owner_pid:-}" ] && kill "$owner_pid"
     text=$(printf '%b' "$hex")
-    "$form_owner" "$form" "$text" $silent >"$work/owner.out" &
-    owner_pid=$!
-    [ "$(first_line_of "$work/owner.out")" = owner ] || fail "the $form owner did not claim CLIPBOARD"
+    start_owner "the $form owner" "$form_owner" "$form" "$text" $silent
     select_field hex
     press shift+Insert
     expect_field "decimal after a paste from an owner of $form only${silent:+ that does not say so}" \

@@ -30,9 +30,7 @@ expect_eq "hex after the menu's Paste of an empty clipboard" "$(read_field hex)"
 
 # No owner of PRIMARY: one that claims it and goes away leaves none. The middle click puts the
 # caret at the end of the text first.
-"$silent_owner" PRIMARY >"$work/owner.out" &
-owner_pid=$!
-[ "$(first_line_of "$work/owner.out")" = owner ] || fail "the silent owner did not claim PRIMARY"
+start_owner "the silent owner of PRIMARY" "$silent_owner" PRIMARY
 kill "$owner_pid"
 wait "$owner_pid" 2>/dev/null || true
 click_at 180 "$(field_y hex)" 2

@@ -9,9 +9,7 @@ start_program
 
 own() { # FILE ANNOUNCED_BYTES
     [ -n "${owner_pid:-}" ] && kill "$owner_pid"
-    "$piece_owner" "$1" "$2" >"$work/owner.out" &
-    owner_pid=$!
-    [ "$(first_line_of "$work/owner.out")" = owner ] || fail "the piece owner did not claim CLIPBOARD"
+    start_owner "the piece owner" "$piece_owner" "$1" "$2"
 }
 
 # Half a mebibyte of hex 1s, in 8 pieces: its value is that of its last eight digits.

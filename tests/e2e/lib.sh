@@ -284,10 +284,21 @@ expect_error_box_for_a_bad_paste() {
     expect_eq "decimal keeps the rejected text" "$(read_field decimal)" "12a"
 }
 
-# Waits up to 20 s for a helper started in the background to print its first line; prints it.
-first_line_of() { # FILE
-    for _ in $(seq 400); do
-        [ -s "$1" ] && head -n 1 "$1" && return 0
+# Starts a selection owner (a helper that prints "owner" once it holds its selections) in the
+# background and waits, up to the wait limit, for that line; sets owner_pid. Each owner writes to
+# files of its own: an earlier one, still on its way out, cannot be read as this one's answer.
+owners_started=0
+start_owner() { # WHAT COMMAND...
+    owner_what=$1
+    shift
+    owners_started=$((owners_started + 1))
+    owner_out=$work/owner-$owners_started.out
+    "$@" >"$owner_out" 2>"$owner_out.err" &
+    owner_pid=$!
+    deadline=$(( SECONDS + wait_limit ))
+    until [ "$(head -n 1 "$owner_out")" = owner ]; do
+        running "$owner_pid" && [ "$SECONDS" -lt "$deadline" ] ||
+            fail "$owner_what did not claim its selection: $(cat "$owner_out" "$owner_out.err")"
         sleep 0.05
     done
 }

@@ -8,9 +8,7 @@ silent_owner=$2
 start_display 1024x768
 start_program
 
-"$silent_owner" CLIPBOARD PRIMARY >"$work/owner.out" &
-owner_pid=$!
-[ "$(first_line_of "$work/owner.out")" = owner ] || fail "the silent owner did not claim the selections"
+start_owner "the silent owner" "$silent_owner" CLIPBOARD PRIMARY
 
 # Qt's own clipboard would hold each of these for three 5 s waits.
 select_field hex
@@ -31,13 +29,9 @@ type_keys 2
 expect_eq "hex after the menu's Paste and a middle click from a silent owner" "$(read_field hex)" "1F2"
 
 # The silent owner held PRIMARY until read_field took it; claim it again for the last paste.
-# A file of its own: the first owner may still write to the old one as it goes.
 kill "$owner_pid"
 wait "$owner_pid" 2>/dev/null || true
-"$silent_owner" CLIPBOARD PRIMARY >"$work/owner-again.out" 2>"$work/owner-again.err" &
-owner_pid=$!
-[ "$(first_line_of "$work/owner-again.out")" = owner ] ||
-    fail "the silent owner did not claim the selections again: $(cat "$work/owner-again.err")"
+start_owner "the silent owner, again," "$silent_owner" CLIPBOARD PRIMARY
 select_field binary
 press shift+Insert
 kill -TERM "$app_pid"
