@@ -27,4 +27,18 @@ cmake --preset package -B "$build" -DCMAKE_CXX_FLAGS="$cxxflags" -DCMAKE_EXE_LIN
 cmake --build "$build"
 cpack --config "$build/CPackConfig.cmake" -B "$out"
 deb=$(ls "$out"/quorvel_*.deb)
+
+# CPack adds each folder's size as the file system reports it (4 KiB on ext4, less on tmpfs), so
+# the package would differ with the disk it was made on. It is made again from its own contents,
+# with the installed size counted as dpkg-gencontrol counts it: each file and link by its size in
+# KiB rounded up, each folder as 1.
+repack=$(mktemp -d)
+trap 'rm -rf "$repack"' EXIT
+umask 022
+dpkg-deb -R "$deb" "$repack/root"
+size=$(find "$repack/root" -path "$repack/root/DEBIAN" -prune -o -printf '%y %s\n' |
+    awk '$1 == "f" || $1 == "l" { kib += int(($2 + 1023) / 1024); next } { kib += 1 } END { print kib }')
+sed -i "s/^Installed-Size: .*/Installed-Size: $size/" "$repack/root/DEBIAN/control"
+find "$repack/root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+dpkg-deb --root-owner-group -Zgzip --build "$repack/root" "$deb" >/dev/null
 echo "package: $deb"

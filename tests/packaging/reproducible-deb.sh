@@ -1,20 +1,26 @@
 #!/bin/sh
 # Builds the package a second time, in a fresh build folder of its own, and checks that it comes
-# out byte for byte the same as the first, with every date in it the changelog's.
+# out byte for byte the same as the first, with every date in it the changelog's. The second
+# package is put together on a tmpfs where the machine has one, as many CI machines' /tmp is: a
+# folder's size there is not the 4 KiB of ext4, and must not get into the package.
 set -eu
 first=$(cd "$1" && ls "$PWD"/quorvel_*.deb)
 source=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+staging=$work
+if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] && [ -w /dev/shm ]; then
+    staging=$(mktemp -d /dev/shm/quorvel-deb.XXXXXX)
+fi
+trap 'rm -rf "$work" "$staging"' EXIT
 
 . "$(dirname "$0")/fail.sh"
 
-QUORVEL_PACKAGE_BUILD_DIR="$work/build" sh "$source/scripts/package.sh" "$work/deb" \
+QUORVEL_PACKAGE_BUILD_DIR="$work/build" sh "$source/scripts/package.sh" "$staging/deb" \
     >"$work/build.log" 2>&1 || {
     cat "$work/build.log" >&2
     fail "the second build failed"
 }
-second=$(ls "$work"/deb/quorvel_*.deb)
+second=$(ls "$staging"/deb/quorvel_*.deb)
 
 # What differs, member by member and file by file, for the failure message.
 describe() { # DEB
