@@ -1,6 +1,7 @@
 #include "PreQtStart.h"
 
-#include "Backends.h"
+#include "BackendChoice.h"
+#include "BackendTable.h"
 #include "StartupLevers.h"
 #include "WholeScaleFactors.h"
 
@@ -30,22 +31,20 @@ bool Refused(const std::string& problem) {
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
-    if (const auto firstSteps = Backends().system.firstSteps) {
-        firstSteps();
-    }
+    const BackendTable& table = CompiledInTable();
+    table.system.firstSteps();
     QtArguments qt;
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =
         QFileInfo(QString::fromLocal8Bit(qt.argv[0])).fileName().toStdString();
-    const auto systemProblem = Backends().system.startProblem;
-    if (systemProblem != nullptr && Refused(systemProblem(programName))) {
+    if (Refused(table.system.startProblem(programName))) {
         return std::nullopt;
     }
-    const PlatformChoice choice = ChooseQtPlatform(programName);
+    const PlatformChoice choice = ChooseQtPlatform(programName, table.windowing);
     if (Refused(choice.problem)) {
         return std::nullopt;
     }
     UseWholeScaleFactors();
-    UseStartupLevers(choice.backend);
+    UseStartupLevers(choice.row);
     return qt;
 }

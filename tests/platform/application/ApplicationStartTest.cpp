@@ -1,4 +1,5 @@
-#include "Backends.h"
+#include "BackendChoice.h"
+#include "BackendTable.h"
 #include "NamedRow.h"
 #include "QtPlatformChoice.h"
 #include "QtPlatformPlugins.h"
@@ -32,8 +33,7 @@ class ApplicationPlatformTest : public testing::TestWithParam<PlatformCase> {};
 TEST_P(ApplicationPlatformTest, NamedPlatformIsTheOneQtTriesFirst) {
     const std::string first = FirstQtPlatform(GetParam().qpaPlatform);
     EXPECT_EQ(first, GetParam().first);
-    const WindowingBackend* backend = BackendForQtPlatform(first);
-    EXPECT_EQ(backend != nullptr ? backend->qtPlatform : "", GetParam().backend);
+    EXPECT_EQ(RowForQtPlatform(first, CompiledInTable().windowing).qtPlatform, GetParam().backend);
 }
 
 const PlatformCase kPlatformCases[] = {
