@@ -59,7 +59,8 @@ TApplication::TApplication(QtArguments& qtArguments) {
     UseWindowSystem(windowSystem_.get());
     // Before any window exists, so that every window is made with them.
     SetUpQtForTheProgram();
-    // Once what they point to exists: the forms and the handlers read them from here on.
+    // Once what they point to exists: the forms and the handlers read them, and the title, from
+    // here on.
     SetGlobals();
     // Last: the hints read the application's settings, and a close signal closes its main form.
     MakeHandlers();
@@ -75,12 +76,12 @@ void TApplication::SetUpQtForTheProgram() {
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     InstallAccessibleDescriptions();
+    InstallQtTranslationsForUser();
 }
 
 void TApplication::SetGlobals() {
     Application = this;
     Screen = screen_.get();
-    InstallQtTranslationsForUser();
     title_ = TitleFromExecutableName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 }
