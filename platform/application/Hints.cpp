@@ -2,7 +2,7 @@
 
 #include "AnsiText.h"
 #include "Graphics.h"
-#include "ScreenChange.h"
+#include "Placement.h"
 #include "TControl.h"
 #include "WindowSystem.h"
 

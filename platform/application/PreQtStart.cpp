@@ -1,10 +1,11 @@
 #include "PreQtStart.h"
 
-#include "Backends.h"
+#include "BackendChoice.h"
+#include "BackendTable.h"
 #include "StartupLevers.h"
-#include "WholeScaleFactors.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QString>
 #include <cstdio>
 #include <string>
@@ -27,25 +28,32 @@ bool Refused(const std::string& problem) {
     return true;
 }
 
+// The skin is pixel art: a fractional scale factor would resample it and push the window's right
+// and bottom edges a pixel past the screen's. Qt rounds each screen's factor to the nearest whole
+// one (1.5 and above to 2); a policy the user names in QT_SCALE_FACTOR_ROUNDING_POLICY, and a
+// factor they set in QT_SCALE_FACTOR, are still theirs. Before the QApplication exists.
+void UseWholeScaleFactors() {
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+}
+
 } // namespace
 
 std::optional<QtArguments> StartBeforeQt(int argc, char** argv) {
-    if (const auto firstSteps = Backends().system.firstSteps) {
-        firstSteps();
-    }
+    const BackendTable& table = CompiledInTable();
+    table.system.firstSteps();
     QtArguments qt;
     qt.argv = {ProgramPath(argc, argv), nullptr};
     const std::string programName =
         QFileInfo(QString::fromLocal8Bit(qt.argv[0])).fileName().toStdString();
-    const auto systemProblem = Backends().system.startProblem;
-    if (systemProblem != nullptr && Refused(systemProblem(programName))) {
+    if (Refused(table.system.startProblem(programName))) {
         return std::nullopt;
     }
-    const PlatformChoice choice = ChooseQtPlatform(programName);
+    const PlatformChoice choice = ChooseQtPlatform(programName, table.windowing);
     if (Refused(choice.problem)) {
         return std::nullopt;
     }
     UseWholeScaleFactors();
-    UseStartupLevers(choice.backend);
+    UseStartupLevers(choice.row);
     return qt;
 }

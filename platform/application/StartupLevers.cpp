@@ -1,6 +1,6 @@
 #include "StartupLevers.h"
 
-#include "Backends.h"
+#include "BackendTable.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -42,19 +42,17 @@ void SetUnlessSet(const char* name, const QByteArray& value) {
 // tried first. On X11 the switch only decides whether the desktop's name adds themes to the list;
 // the theme that is chosen still gives the fonts and colours.
 void PreferBuiltInPlatformTheme() {
-    if (Backends().system.desktopNamesThemePlugins) {
+    if (CompiledInTable().system.desktopNamesThemePlugins) {
         QGuiApplication::setDesktopSettingsAware(false);
     }
 }
 
 // The program's few threads are Qt's (the X event reader, the D-Bus connection), and they
 // allocate little.
-void ShareOneMallocArena() {
-    const SystemBackend& system = Backends().system;
-    if (system.shareOneMallocArena != nullptr &&
-        !MallocArenasChosenByUser(Variable("MALLOC_ARENA_MAX").Value(),
+void ShareOneMallocArenaUnlessChosen() {
+    if (!MallocArenasChosenByUser(Variable("MALLOC_ARENA_MAX").Value(),
                                   Variable("GLIBC_TUNABLES").Value())) {
-        system.shareOneMallocArena();
+        CompiledInTable().system.shareOneMallocArena();
     }
 }
 
@@ -70,13 +68,12 @@ void PreferQtsOwnEventLoop() {
 }
 
 // Without a record libdbus runs dbus-launch, which may start a bus and record it.
-void UseSessionBusRecordedOnDisplay(const WindowingBackend* chosen) {
-    if (chosen == nullptr || chosen->recordedSessionBus == nullptr ||
-        !SessionBusLeftToDbusLaunch(Variable("DBUS_SESSION_BUS_ADDRESS").Value(),
+void UseSessionBusRecordedOnDisplay(const WindowingRow& chosen) {
+    if (!SessionBusLeftToDbusLaunch(Variable("DBUS_SESSION_BUS_ADDRESS").Value(),
                                     Variable("XDG_RUNTIME_DIR").Value())) {
         return;
     }
-    const std::string address = chosen->recordedSessionBus();
+    const std::string address = chosen.recordedSessionBus();
     if (!address.empty()) {
         SetUnlessSet("DBUS_SESSION_BUS_ADDRESS", QByteArray::fromStdString(address));
     }
@@ -90,18 +87,17 @@ std::future<void> fontConfiguration;
 // the display, which spends much of its time waiting for the X server. A platform theme the user
 // names may read fonts while Qt starts, and would then read the configuration a second time.
 void BeginFontConfigurationAhead() {
-    void (*read)() = Backends().system.readFontConfiguration;
-    if (read != nullptr && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
-        fontConfiguration = std::async(std::launch::async, read);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) {
+        fontConfiguration = CompiledInTable().system.beginFontConfiguration();
     }
 }
 
 } // namespace
 
-void UseStartupLevers(const WindowingBackend* chosen) {
+void UseStartupLevers(const WindowingRow& chosen) {
     PreferBuiltInPlatformTheme();
     // Before any thread starts.
-    ShareOneMallocArena();
+    ShareOneMallocArenaUnlessChosen();
     PreferQtsOwnEventLoop();
     UseSessionBusRecordedOnDisplay(chosen);
     BeginFontConfigurationAhead();

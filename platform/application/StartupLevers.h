@@ -1,6 +1,6 @@
 #pragma once
 
-struct WindowingBackend;
+struct WindowingRow;
 
 // What the process settles before Qt starts so that it starts with less work than Qt's defaults
 // would do, the user's own settings always kept. Each lever, with what it saved as measured:
@@ -15,9 +15,9 @@ struct WindowingBackend;
 // The environment variables they may set: QT_NO_GLIB, DBUS_SESSION_BUS_ADDRESS, never over a
 // value the user set.
 
-// Before any thread starts; `chosen` is the windowing system the start chose, null where the
-// user named a platform of no backend.
-void UseStartupLevers(const WindowingBackend* chosen);
+// Before any thread starts; `chosen` is the windowing row the start chose, the default row where
+// the user named a platform of no backend.
+void UseStartupLevers(const WindowingRow& chosen);
 
 // Once the QApplication exists, before the program's first font.
 void FinishStartupLevers();

@@ -2,7 +2,8 @@
 
 #include "Accessibility.h"
 #include "ApplicationTitle.h"
-#include "Backends.h"
+#include "BackendChoice.h"
+#include "BackendTable.h"
 #include "CaretBlinkLimit.h"
 #include "Dispatch.h"
 #include "ErrorBox.h"
@@ -45,30 +46,54 @@ void SetApplicationIcon() {
 } // namespace
 
 TApplication::TApplication(QtArguments& qtArguments) {
+    // Before the QApplication, which prints the notice while it chooses its platform.
     LeaveOutRuntimeFolderNotice();
     qt_ = std::make_unique<QApplication>(qtArguments.argc, qtArguments.argv.data());
-    windowSystem_ = WindowSystemForQtPlatform();
+    // Right after Qt: the window system follows the platform Qt started on, and the screen's
+    // watch connects to the monitors Qt found.
+    MakeWindowSystemAndScreen();
+    // Before the program's first font, which the hints and the forms make.
+    FinishStartupLevers();
+    // Once the window system and the screen exist, neither of which asks it while being made:
+    // from here on the layer asks the chosen window system.
+    UseWindowSystem(windowSystem_.get());
+    // Before any window exists, so that every window is made with them.
+    SetUpQtForTheProgram();
+    // Once what they point to exists: the forms and the handlers read them, and the title, from
+    // here on.
+    SetGlobals();
+    // Last: the hints read the application's settings, and a close signal closes its main form.
+    MakeHandlers();
+}
+
+void TApplication::MakeWindowSystemAndScreen() {
+    windowSystem_ = WindowSystemForQtPlatform(CompiledInTable().windowing);
     screen_ = std::make_unique<TScreen>();
     screenChange_ = std::make_unique<ScreenChange>();
-    FinishStartupLevers();
-    UseWindowSystem(windowSystem_.get());
+}
+
+void TApplication::SetUpQtForTheProgram() {
     // Lets launchers and the window manager match the window to org.quorvel.Quorvel.desktop.
     QGuiApplication::setDesktopFileName("org.quorvel.Quorvel");
     InstallAccessibleDescriptions();
-    Application = this;
     InstallQtTranslationsForUser();
+}
+
+void TApplication::SetGlobals() {
+    Application = this;
     Screen = screen_.get();
     title_ = TitleFromExecutableName(
         QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+}
+
+void TApplication::MakeHandlers() {
     // Only the main form's close ends the run, not the last window that happens to close.
     QApplication::setQuitOnLastWindowClosed(false);
     SetExceptionHandler([this](std::exception_ptr error) { HandleException(error); });
     hints_ =
         std::make_unique<HintManager>([this] { return static_cast<const HintSettings&>(*this); });
     caretBlink_ = std::make_unique<CaretBlinkLimit>();
-    if (const auto closeOnSignals = Backends().system.closeOnSignals) {
-        signalClose_ = closeOnSignals([this] { CloseOnRequest(); });
-    }
+    signalClose_ = CompiledInTable().system.closeOnSignals([this] { CloseOnRequest(); });
 }
 
 TApplication::~TApplication() {

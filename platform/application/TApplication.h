@@ -19,7 +19,7 @@ class ScreenChange;
 class TScreen;
 class WindowSystem;
 
-// The one application object of a run: owns the QApplication, the windowing backend, the screen
+// The one application object of a run: owns the QApplication, the window system, the screen
 // object and its watch on the monitors, the forms, the hint manager, the caret blink limit and the
 // close on a signal; runs the event loop and is the default error handler. Its hint properties
 // (ShowHint, HintPause, ...) are the HintSettings it derives from.
@@ -49,7 +49,7 @@ public:
     // destroys the forms. Always 0, however the run ended.
     int Run();
 
-    // Takes down what the application owns, Qt last. Where the backend asks for it (Wayland),
+    // Takes down what the application owns, Qt last. Where the window system asks for it (Wayland),
     // the process ends here, with status 0, before Qt's own teardown.
     void End();
 
@@ -66,6 +66,12 @@ public:
     void ShowException(const std::exception& error);
 
 private:
+    // The constructor's steps, in their order.
+    void MakeWindowSystemAndScreen();
+    void SetUpQtForTheProgram();
+    void SetGlobals();
+    void MakeHandlers();
+
     void AddForm(std::unique_ptr<TForm> form);
     void FormDestroyed(TForm& form) override;
     void FormClosed(TForm& form) override;

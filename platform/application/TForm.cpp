@@ -3,7 +3,7 @@
 #include "Dispatch.h"
 #include "FormHost.h"
 #include "Graphics.h"
-#include "ScreenChange.h"
+#include "Placement.h"
 #include "TScreen.h"
 #include "WindowPlaceHold.h"
 #include "WindowSystem.h"

@@ -4,14 +4,14 @@
 
 namespace {
 
-bool Named(const char* value) {
+bool NamesALocale(const char* value) {
     return value != nullptr && value[0] != '\0';
 }
 
 } // namespace
 
 bool CharacterLocaleSetByUser(const char* all, const char* ctype, const char* lang) {
-    return Named(all) || Named(ctype) || Named(lang);
+    return NamesALocale(all) || NamesALocale(ctype) || NamesALocale(lang);
 }
 
 void UseUtf8WhereNoLocaleIsSet() {

@@ -1,11 +1,19 @@
 #include "WinWindowSystem.h"
 
-#include "WinDisplay.h"
-#include "WinErrorBox.h"
-#include "WinShowRequest.h"
-
+#include <QGuiApplication>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
 #include <QWindow>
 #include <windows.h>
+
+namespace {
+
+const wchar_t* Wide(const QString& text) {
+    return reinterpret_cast<const wchar_t*>(text.utf16());
+}
+
+} // namespace
 
 // A frameless Qt window is a bare popup: without the system menu and the minimize box its taskbar
 // button neither minimizes it nor offers Minimize and Close. Size, Move and Maximize go from the
@@ -35,16 +43,45 @@ Qt::WindowFlags WinWindowSystem::FormWindowFlags() const {
            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
+// The show state of STARTUPINFO, which a shortcut's "Run" setting or `start /min` sets.
 ShowRequest WinWindowSystem::StartShowRequest() const {
-    return WinStartShowRequest();
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    if ((startup.dwFlags & STARTF_USESHOWWINDOW) == 0) {
+        return ShowRequest::Normal;
+    }
+    switch (startup.wShowWindow) {
+    case SW_SHOWMINNOACTIVE:
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE:
+        return ShowRequest::MinimizedWithoutActivation;
+    case SW_SHOWMAXIMIZED:
+        return ShowRequest::Maximized;
+    default:
+        return ShowRequest::Normal;
+    }
 }
 
+// Windows gives device pixels (GetSystemMetrics) to a program that is DPI aware; Qt's scale
+// factor maps them to the pixels the layout is written in.
 QSize WinWindowSystem::PrimaryDisplaySize() const {
-    return WinPrimaryDisplaySize();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal scale = screen != nullptr ? screen->devicePixelRatio() : 1.0;
+    return {qRound(GetSystemMetrics(SM_CXSCREEN) / scale),
+            qRound(GetSystemMetrics(SM_CYSCREEN) / scale)};
 }
 
+// The stop icon, one OK button, the caption given, modal to the owner (the whole task when there
+// is none).
 bool WinWindowSystem::ShowSystemErrorBox(QWidget* owner, const QString& caption,
                                          const QString& message) {
-    ShowWinErrorBox(owner, caption, message);
+    HWND ownerWindow =
+        owner != nullptr ? reinterpret_cast<HWND>(owner->window()->winId()) : nullptr;
+    UINT style = MB_ICONERROR | MB_OK;
+    if (ownerWindow == nullptr) {
+        style |= MB_TASKMODAL;
+    }
+    MessageBoxW(ownerWindow, Wide(message), Wide(caption), style);
     return true;
 }

@@ -11,10 +11,10 @@ class QWidget;
 class QWindow;
 
 // What the component layer asks of the windowing system below Qt, beyond what Qt itself does.
-// One backend is chosen at start from the platform Qt runs on: the X11 one under Qt's xcb
+// One window system is chosen at start from the platform Qt runs on: the X11 one under Qt's xcb
 // platform, the Wayland one under Qt's Wayland platforms, the generic one (Qt's clipboard, nothing
-// else) anywhere else. A backend that talks to a display of its own also ends the process quietly,
-// with status 0, once that display is lost.
+// else) anywhere else. A window system that talks to a display of its own also ends the process
+// quietly, with status 0, once that display is lost.
 
 enum class SelectionSource { Clipboard, Primary };
 
@@ -91,8 +91,8 @@ public:
     virtual bool EndsBeforeQtTearsDown() const { return false; }
 };
 
-// The backend in use: the one the application installed, or the generic one before that.
+// The window system in use: the one the application installed, or the generic one before that.
 WindowSystem& Windowing();
 
-// Installs the backend in use, which must outlive its use; null goes back to the generic one.
+// Installs the window system in use, which must outlive its use; null goes back to the generic one.
 void UseWindowSystem(WindowSystem* system);

@@ -13,11 +13,12 @@ enum class CharacterSet {
     kOtherDouble, // a 94^2 set (Japanese, Chinese, Korean): two bytes a character
 };
 
-class Reader {
+// Decodes one compound text from its start to its end, keeping the sets that its escapes designate.
+class CompoundTextDecoder {
 public:
-    explicit Reader(const QByteArray& bytes) : bytes_(bytes) {}
+    explicit CompoundTextDecoder(const QByteArray& bytes) : bytes_(bytes) {}
 
-    QString Read() {
+    QString Decode() {
         while (at_ < bytes_.size()) {
             const auto byte = static_cast<unsigned char>(bytes_[at_]);
             if (byte == static_cast<unsigned char>(kEscape)) {
@@ -131,5 +132,5 @@ private:
 } // namespace
 
 QString FromCompoundText(const QByteArray& bytes) {
-    return Reader(bytes).Read();
+    return CompoundTextDecoder(bytes).Decode();
 }

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-// The backend under Qt's xcb platform: window manager hints and what Qt does not report, on Qt's
-// own connection; selections on a connection of its own, opened at the first paste.
+// The window system under Qt's xcb platform: window manager hints and what Qt does not report, on
+// Qt's own connection; selections on a connection of its own, opened at the first paste.
 class X11WindowSystem final : public WindowSystem {
 public:
     // Null when Qt runs on no X connection.

@@ -280,7 +280,7 @@ TEST_P(FormGrantTest, IsTakenBackToThePlaceAndSizeTheProgramGaveInTheNormalState
 INSTANTIATE_TEST_SUITE_P(Grants, FormGrantTest, testing::ValuesIn(kGrants),
                          quorvel::test::RowName{});
 
-// Stands in for the windowing backend.
+// Stands in for the window system.
 class FakeWindowSystem final : public WindowSystem {
 public:
     class FakeWatch final : public WindowWatch {
@@ -319,8 +319,8 @@ public:
     bool watchAlive = false;
 };
 
-// The same run on a backend that records what the form asks of it and lets a test play the events
-// that only a real window system sends.
+// The same run on a window system that records what the form asks of it and lets a test play the
+// events that only a real window system sends.
 class FormWindowSystemTest : public FormRunTest {
 protected:
     void SetUp() override {

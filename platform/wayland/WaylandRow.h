@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backends.h"
+#include "TableRows.h"
 
 // The Wayland row of the backend table: Qt's Wayland platforms ("wayland", "wayland-egl", ...).
-WindowingBackend WaylandBackend();
+WindowingRow WaylandRow();

@@ -1,5 +1,6 @@
-#include "X11Backend.h"
+#include "X11Row.h"
 
+#include "GenericWindowSystem.h"
 #include "SessionBusLookup.h"
 #include "X11SessionBus.h"
 #include "X11StartCheck.h"
@@ -7,7 +8,7 @@
 
 #include <QtGlobal>
 
-WindowingBackend X11Backend() {
+WindowingRow X11Row() {
     return {
         .qtPlatform = "xcb",
         .runsPlugin = [](std::string_view plugin) { return plugin == "xcb"; },
@@ -15,6 +16,12 @@ WindowingBackend X11Backend() {
         .startProblem = [](std::string_view programName,
                            std::string_view) { return X11StartProblem(programName); },
         .recordedSessionBus = [] { return X11RecordedSessionBus(LoginName(), LocalMachineId()); },
-        .create = []() -> std::unique_ptr<WindowSystem> { return X11WindowSystem::Create(); },
+        // Without Qt's connection to the X server, Qt's clipboard is all there is.
+        .create = []() -> std::unique_ptr<WindowSystem> {
+            if (auto system = X11WindowSystem::Create()) {
+                return system;
+            }
+            return std::make_unique<GenericWindowSystem>();
+        },
     };
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Backends.h"
+#include "TableRows.h"
 
 // The X11 row of the backend table: Qt's xcb platform.
-WindowingBackend X11Backend();
+WindowingRow X11Row();

@@ -1,15 +1,14 @@
-#include "WaylandBackend.h"
+#include "WaylandRow.h"
 
 #include "WaylandStartCheck.h"
 #include "WaylandWindowSystem.h"
 
-WindowingBackend WaylandBackend() {
+WindowingRow WaylandRow() {
     return {
         .qtPlatform = "wayland",
         .runsPlugin = [](std::string_view plugin) { return plugin.starts_with("wayland"); },
         .displayNamed = WaylandDisplayNamed,
         .startProblem = WaylandStartProblem,
-        .recordedSessionBus = nullptr,
         .create = []() -> std::unique_ptr<WindowSystem> {
             return std::make_unique<WaylandWindowSystem>();
         },

@@ -1,4 +1,4 @@
-#include "UnixSystem.h"
+#include "UnixSystemRow.h"
 
 #include "BrokenPipes.h"
 #include "MallocArenas.h"
@@ -7,8 +7,9 @@
 #include "UnsetLocale.h"
 
 #include <fontconfig/fontconfig.h>
+#include <future>
 
-SystemBackend UnixSystem() {
+SystemRow UnixSystemRow() {
     return {
         .firstSteps =
             [] {
@@ -18,7 +19,7 @@ SystemBackend UnixSystem() {
             },
         .startProblem = OpenFileLimitProblem,
         .shareOneMallocArena = ShareOneMallocArena,
-        .readFontConfiguration = [] { FcInit(); },
+        .beginFontConfiguration = [] { return std::async(std::launch::async, [] { FcInit(); }); },
         .desktopNamesThemePlugins = true,
         .closeOnSignals = [](std::function<void()> close) -> std::unique_ptr<QObject> {
             return std::make_unique<SignalClose>(std::move(close));

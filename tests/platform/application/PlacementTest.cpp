@@ -1,6 +1,7 @@
+#include "Placement.h"
+
 #include "GeometryPrinters.h"
 #include "NamedRow.h"
-#include "ScreenChange.h"
 
 #include <QList>
 #include <QPoint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Backends.h"
+#include "TableRows.h"
 
 // The row of Qt's windows platform, and what Windows adds to the start.
-WindowingBackend WinBackend();
-SystemBackend WinSystem();
+WindowingRow WinRow();
+SystemRow WinSystemRow();

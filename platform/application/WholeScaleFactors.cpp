@@ -1,8 +1,0 @@
-#include "WholeScaleFactors.h"
-
-#include <QGuiApplication>
-
-void UseWholeScaleFactors() {
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
-}
