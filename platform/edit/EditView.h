@@ -2,7 +2,7 @@
 
 #include "EditLengthValidator.h"
 #include "EditUndo.h"
-#include "SelectionReader.h"
+#include "PasteSource.h"
 #include "Types.h"
 
 #include <QImage>
