@@ -6,11 +6,11 @@
 EditLengthValidator::EditLengthValidator(QLineEdit& edit)
     : QValidator(&edit), edit_(edit), accepted_(edit.text()) {
     edit.setValidator(this);
-    // Connected before any change handler, so a handler's nested edits see the text in place.
-    connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        accepted_ = text;
-        programWrite_ = false;
-    });
+}
+
+void EditLengthValidator::OnTextChanged(const QString& text) {
+    accepted_ = text;
+    programWrite_ = false;
 }
 
 void EditLengthValidator::WriteByProgram(const QString& text) {

@@ -20,6 +20,10 @@ public:
     // setText as the program, or as Undo: the limit does not bind it.
     void WriteByProgram(const QString& text);
 
+    // The field's text changed: it is the "before" of the next edit. Called first of all that
+    // watch the text, so a change handler's nested edits see the text in place.
+    void OnTextChanged(const QString& text);
+
     State validate(QString& input, int& pos) const override;
 
 private:

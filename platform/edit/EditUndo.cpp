@@ -51,7 +51,6 @@ EditUndo::EditUndo(QLineEdit& edit, EditLengthValidator& limit)
     : QObject(&edit), edit_(edit), limit_(limit), current_(edit.text()) {
     // textEdited comes just before the textChanged of the same user edit.
     connect(&edit, &QLineEdit::textEdited, this, [this] { userEdit_ = true; });
-    connect(&edit, &QLineEdit::textChanged, this, &EditUndo::OnTextChanged);
 }
 
 void EditUndo::OnTextChanged(const QString& text) {

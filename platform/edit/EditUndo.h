@@ -28,10 +28,12 @@ public:
     // The next edit is an undo step of its own, which no later edit joins.
     void Separate();
 
+    // The field's text changed: a user edit is recorded, a program write leaves nothing to undo.
+    void OnTextChanged(const QString& text);
+
 private:
     enum class Run { None, Inserting, Deleting };
 
-    void OnTextChanged(const QString& text);
     void RecordUserEdit(const QString& before, const QString& after);
     void ScheduleHistoryDrop();
     void DropLineEditHistory();

@@ -78,6 +78,18 @@ EditView::EditView()
     // accepts drops, so the source is told the drop was ignored.
     setAcceptDrops(false);
     UpdatePalette();
+    connect(this, &QLineEdit::textChanged, this, &EditView::OnTextChanged);
+}
+
+// One slot, so the order cannot follow the order of connection: the limit takes the new text as
+// the "before" of the next edit and undo records the change before the change hook runs, whose
+// nested edits must see both in place.
+void EditView::OnTextChanged(const QString& text) {
+    limit_->OnTextChanged(text);
+    undo_->OnTextChanged(text);
+    if (changed) {
+        changed();
+    }
 }
 
 void EditView::SetHideSelection(bool hideSelection) {

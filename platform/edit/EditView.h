@@ -2,7 +2,7 @@
 
 #include "EditLengthValidator.h"
 #include "EditUndo.h"
-#include "SelectionReader.h"
+#include "PasteSource.h"
 #include "Types.h"
 
 #include <QImage>
@@ -30,6 +30,9 @@ public:
 
     std::function<void(WORD& key, TShiftState shift)> keyDown;
     std::function<void(char& key)> keyPress;
+    // After every change of the text, the user's and the program's, once the length limit and
+    // undo have taken it in.
+    std::function<void()> changed;
 
     EditLengthValidator& Limit() { return *limit_; }
 
@@ -56,6 +59,7 @@ private:
     void Type(char character);
     void UpdatePalette();
     void PaintField(QPaintEvent* event);
+    void OnTextChanged(const QString& text);
 
     // Paste, undo and redo keys; true when the key was one of them.
     bool TakeEditCommand(const QKeyEvent& event);

@@ -26,7 +26,7 @@ void EditView::PasteFrom(SelectionSource source) {
     if (isReadOnly()) {
         return;
     }
-    ReadSelectionText(source, this, [this](const QString& text) { InsertPasted(text); });
+    ReadPasteText(source, this, [this](const QString& text) { InsertPasted(text); });
 }
 
 void EditView::InsertPasted(const QString& text) {
@@ -44,7 +44,7 @@ void EditView::contextMenuEvent(QContextMenuEvent* event) {
     EditMenuCommands commands;
     commands.canUndo = undo_->CanUndo();
     commands.canRedo = undo_->CanRedo();
-    commands.canPaste = !isReadOnly() && SelectionMayHaveText(SelectionSource::Clipboard);
+    commands.canPaste = !isReadOnly() && PasteMayHaveText(SelectionSource::Clipboard);
     commands.undo = [this] { undo_->Undo(); };
     commands.redo = [this] { undo_->Redo(); };
     commands.paste = [this] { PasteFrom(SelectionSource::Clipboard); };

@@ -42,14 +42,11 @@ TEdit::TEdit(QWidget* parent) : TControl(parent, new EditView) {
             Dispatch([&] { OnKeyPress(this, key); });
         }
     };
-    QObject::connect(
-        &view, &QLineEdit::textChanged, &view,
-        [this] {
-            if (OnChange) {
-                Dispatch([this] { OnChange(this); });
-            }
-        },
-        Qt::DirectConnection);
+    view.changed = [this] {
+        if (OnChange) {
+            Dispatch([this] { OnChange(this); });
+        }
+    };
     if (parent != nullptr) {
         tabOrder_ = static_cast<int>(EditsOn(*parent).size()) - 1;
     }

@@ -1,13 +1,13 @@
 #pragma once
 
+#include "VirtualKeys.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
 
 // The component layer's basic types: the objects, colours, fonts and event signatures that the
 // forms and controls share.
-
-using WORD = uint16_t;
 
 class TObject {
 public:
@@ -17,24 +17,6 @@ public:
 // Modifier keys held while a key goes down.
 enum TShiftFlag : unsigned { ssShift = 1u << 0, ssAlt = 1u << 1, ssCtrl = 1u << 2 };
 using TShiftState = unsigned;
-
-// Windows virtual-key codes for the keys the layer reports.
-inline constexpr WORD VK_BACK = 0x08;
-inline constexpr WORD VK_TAB = 0x09;
-inline constexpr WORD VK_RETURN = 0x0D;
-inline constexpr WORD VK_SHIFT = 0x10;
-inline constexpr WORD VK_CONTROL = 0x11;
-inline constexpr WORD VK_MENU = 0x12;
-inline constexpr WORD VK_ESCAPE = 0x1B;
-inline constexpr WORD VK_SPACE = 0x20;
-inline constexpr WORD VK_END = 0x23;
-inline constexpr WORD VK_HOME = 0x24;
-inline constexpr WORD VK_LEFT = 0x25;
-inline constexpr WORD VK_UP = 0x26;
-inline constexpr WORD VK_RIGHT = 0x27;
-inline constexpr WORD VK_DOWN = 0x28;
-inline constexpr WORD VK_INSERT = 0x2D;
-inline constexpr WORD VK_DELETE = 0x2E;
 
 // Colours are stored BBGGRR: red in the low byte. Values with the top byte 0x80 name a system
 // colour, resolved from the running style's palette.

@@ -1,17 +1,48 @@
 #include "FieldModel.h"
 
-#include "EditLimit.h"
-#include "Exception.h"
-#include "FieldSync.h"
-#include "Form1Layout.h"
-#include "KeyFilters.h"
+#include "ReferenceConversions.h"
 
 #include <algorithm>
 #include <array>
-#include <exception>
-#include <memory>
+#include <optional>
+#include <string_view>
 
 namespace quorvel {
+namespace {
+
+constexpr char kBackspace = '\b';
+
+// The length rule: deleting is always allowed, even from a text the program wrote longer than the
+// limit; any other edit must leave at most maxLength characters (0: no limit). The field sees
+// only the texts before and after, so an edit whose result is the text before with one run of
+// characters taken out counts as deleting.
+bool OneRunTakenOut(std::string_view before, std::string_view after) {
+    if (after.size() > before.size()) {
+        return false;
+    }
+    std::size_t kept = 0;
+    while (kept < after.size() && after[kept] == before[kept]) {
+        ++kept;
+    }
+    return before.substr(before.size() - (after.size() - kept)) == after.substr(kept);
+}
+
+bool WithinLength(std::string_view before, std::string_view after, int maxLength) {
+    return maxLength == 0 || after.size() <= static_cast<std::size_t>(maxLength) ||
+           OneRunTakenOut(before, after);
+}
+
+// The keystroke rule: a character the field takes passes, and so does Backspace; any other is
+// replaced, never swallowed.
+std::function<void(char&)> Passing(std::string_view taken, char replacement) {
+    return [taken, replacement](char& key) {
+        if (key != kBackspace && taken.find(key) == std::string_view::npos) {
+            key = replacement;
+        }
+    };
+}
+
+} // namespace
 
 void FieldModel::SetText(const std::string& text) {
     if (text == text_) {
@@ -44,7 +75,7 @@ void FieldModel::Edit(int from, int to, const std::string& insertion) {
     }
     std::string edited = text_;
     edited.replace(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from), insertion);
-    if (!UserEditAllowed(text_, edited, maxLength_)) {
+    if (!WithinLength(text_, edited, maxLength_)) {
         return;
     }
     text_ = std::move(edited);
@@ -115,36 +146,47 @@ void FieldModel::LoseFocusToSibling() {
     }
 }
 
-namespace {
-
-constexpr const form1::ControlSettings& kDecimal = form1::Control("Edit1");
-constexpr const form1::ControlSettings& kHex = form1::Control("Edit2");
-constexpr const form1::ControlSettings& kBinary = form1::Control("Edit3");
-
-} // namespace
-
-FormModel::FormModel()
-    : Edit1(*this, kDecimal.MaxLength, kDecimal.HideSelection),
-      Edit2(*this, kHex.MaxLength, kHex.HideSelection),
-      Edit3(*this, kBinary.MaxLength, kBinary.HideSelection) {
-    // The handlers hold the fields by reference; the form lives as long as they do.
-    auto sync = std::make_shared<FieldSync>(Edit1, Edit2, Edit3);
-    Edit1.OnChange = [this, sync] { Report([&] { sync->DecimalChanged(); }); };
-    Edit2.OnChange = [this, sync] { Report([&] { sync->HexChanged(); }); };
-    Edit3.OnChange = [this, sync] { Report([&] { sync->BinaryChanged(); }); };
-    Edit1.OnKeyPress = FilterDecimalKey;
-    Edit2.OnKeyPress = FilterHexKey;
-    Edit3.OnKeyPress = FilterBinaryKey;
+// The decimal field takes at most six characters and keeps its selection shown without the
+// focus; the hex and binary fields take any length and hide theirs.
+FormModel::FormModel() : Edit1(*this, 6, false), Edit2(*this, 0, true), Edit3(*this, 0, true) {
+    Edit1.OnChange = [this] { DecimalChanged(); };
+    Edit2.OnChange = [this] { HexChanged(); };
+    Edit3.OnChange = [this] { BinaryChanged(); };
+    Edit1.OnKeyPress = Passing("123456789", '0');
+    Edit2.OnKeyPress = Passing("0123456789ABCDEFabcdef", ' ');
+    Edit3.OnKeyPress = Passing("1", '0');
 }
 
-void FormModel::Report(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (const Exception& e) {
-        // The whole message, as the error box shows it: what() ends at a null byte (a pasted one).
-        errors_.push_back(e.Message());
-    } catch (const std::exception& e) {
-        errors_.emplace_back(e.what());
+// The decimal field is the hub: its text, when it is an integer, goes to the other two fields
+// unless the user is editing them; when it is not, the error box shows and nothing is written.
+void FormModel::DecimalChanged() {
+    const std::string text = Edit1.Text();
+    if (text.empty()) {
+        return;
+    }
+    const std::optional<int32_t> value = reference::ParseDecimal(text);
+    if (!value) {
+        errors_.push_back(reference::NotAnIntegerMessage(text));
+        return;
+    }
+    if (!Edit2.Focused()) {
+        Edit2.SetText(reference::ToHexText(*value));
+    }
+    if (!Edit3.Focused()) {
+        Edit3.SetText(reference::ToBinaryText(*value));
+    }
+}
+
+// The hex and binary fields write the decimal field, and only while the user edits them.
+void FormModel::HexChanged() {
+    if (Edit2.Focused() && !Edit2.Text().empty()) {
+        Edit1.SetText(reference::FormatDecimal(reference::HexTextToValue(Edit2.Text())));
+    }
+}
+
+void FormModel::BinaryChanged() {
+    if (Edit3.Focused() && !Edit3.Text().empty()) {
+        Edit1.SetText(reference::FormatDecimal(reference::BinaryTextToValue(Edit3.Text())));
     }
 }
 

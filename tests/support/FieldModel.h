@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Field.h"
-
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,8 +10,10 @@ class FormModel;
 
 // A window-less single-line field that edits as the real field does for the keyboard: a caret
 // and a selection, typing through a character hook, Backspace, Delete, caret moves, pastes under
-// the maximum length. What the real field does, event for event, this does on plain data.
-class FieldModel : public Field {
+// the maximum length. What the real field does, event for event, this does on plain data, by rules
+// of its own: it shares no code with the window, so that a fault in the window shows as a
+// difference from it.
+class FieldModel {
 public:
     // The form makes its fields while it is still being built: a const reference to it would read
     // to GCC as a read of an object not yet made.
@@ -23,9 +23,10 @@ public:
     std::function<void()> OnChange;
     std::function<void(char&)> OnKeyPress;
 
-    std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override;
-    bool Focused() const override;
+    std::string Text() const { return text_; }
+    // An unchanged text raises nothing; a changed one raises OnChange before SetText returns.
+    void SetText(const std::string& text);
+    bool Focused() const;
 
     int Caret() const { return caret_; }
     int SelStart() const { return selectionStart_; }
@@ -62,9 +63,10 @@ private:
     int selectionEnd_ = 0;
 };
 
-// The converter's three fields on a window-less form, bound as the window binds them: the change
-// handlers that keep the fields in step, the keystroke filters, the focus and tab order, and an
-// error list standing for the error box.
+// The converter's three fields on a window-less form, bound as the window binds them: change
+// handlers that keep the fields in step (through the plain conversions the fuzz tests hold the
+// core to), keystroke filters, the focus and tab order, and an error list standing for the
+// error box.
 class FormModel {
 public:
     FormModel();
@@ -93,7 +95,9 @@ public:
 
 private:
     void MoveFocus(int step);
-    void Report(const std::function<void()>& handler);
+    void DecimalChanged();
+    void HexChanged();
+    void BinaryChanged();
 
     FieldModel* focused_ = nullptr;
     FieldModel* focusBeforeMinimize_ = nullptr;

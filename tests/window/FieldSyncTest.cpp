@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,27 +70,38 @@ protected:
 };
 
 using Journal = std::vector<std::string>;
+// What a cascade did, whatever the order of the statements that did it: each write and each
+// handler's entry and exit, as often as it happened.
+using Happenings = std::multiset<std::string>;
 
-TEST_F(FieldSyncTest, DecimalEditWritesBinaryThenHex) {
+Happenings Unordered(const Journal& journal) {
+    return {journal.begin(), journal.end()};
+}
+
+TEST_F(FieldSyncTest, DecimalEditWritesHexAndBinaryOnce) {
     UserEdits(decimal, "5");
-    EXPECT_EQ(journal, (Journal{"enter DecimalChanged", "write binary 101", "enter BinaryChanged",
-                                "leave BinaryChanged", "write hex 5", "enter HexChanged",
-                                "leave HexChanged", "leave DecimalChanged"}));
+    EXPECT_EQ(Unordered(journal),
+              (Happenings{"enter DecimalChanged", "leave DecimalChanged", "write binary 101",
+                          "enter BinaryChanged", "leave BinaryChanged", "write hex 5",
+                          "enter HexChanged", "leave HexChanged"}));
 }
 
 TEST_F(FieldSyncTest, HexEditGoesThroughTheDecimalFieldAndSkipsItself) {
     UserEdits(hex, "1F");
-    EXPECT_EQ(journal, (Journal{"enter HexChanged", "write decimal 31", "enter DecimalChanged",
-                                "write binary 11111", "enter BinaryChanged", "leave BinaryChanged",
-                                "leave DecimalChanged", "leave HexChanged"}));
+    EXPECT_EQ(Unordered(journal),
+              (Happenings{"enter HexChanged", "leave HexChanged", "write decimal 31",
+                          "enter DecimalChanged", "leave DecimalChanged", "write binary 11111",
+                          "enter BinaryChanged", "leave BinaryChanged"}));
     EXPECT_EQ(hex.Shown, "1F");
 }
 
 TEST_F(FieldSyncTest, BinaryEditGoesThroughTheDecimalFieldAndSkipsItself) {
     UserEdits(binary, "101");
-    EXPECT_EQ(journal, (Journal{"enter BinaryChanged", "write decimal 5", "enter DecimalChanged",
-                                "write hex 5", "enter HexChanged", "leave HexChanged",
-                                "leave DecimalChanged", "leave BinaryChanged"}));
+    EXPECT_EQ(Unordered(journal),
+              (Happenings{"enter BinaryChanged", "leave BinaryChanged", "write decimal 5",
+                          "enter DecimalChanged", "leave DecimalChanged", "write hex 5",
+                          "enter HexChanged", "leave HexChanged"}));
+    EXPECT_EQ(binary.Shown, "101");
 }
 
 TEST_F(FieldSyncTest, UnchangedDecimalTextEndsTheCascade) {

@@ -1,3 +1,4 @@
+#include "PlatformSkips.h"
 #include "TApplication.h"
 #include "TScreen.h"
 #include "Unit1.h"
@@ -42,6 +43,9 @@ struct Box {
 };
 
 TEST_F(Form1Test, ControlsTakeTheirLayoutBoxes) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+    }
     // The picture's own size wins over its stored box; captions measure their text.
     const Box boxes[] = {
         {form->Image1, 0, 0, 229, 95},  {form->Label7, 210, 2, 13, 13},
@@ -61,6 +65,9 @@ TEST_F(Form1Test, ControlsTakeTheirLayoutBoxes) {
 }
 
 TEST_F(Form1Test, CaptionsKeepTheirLeftEdgesAndPrefixesTheirRightEdges) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+    }
     EXPECT_EQ(form->Label1->Left(), 182);
     EXPECT_EQ(form->Label2->Left(), 182);
     EXPECT_EQ(form->Label3->Left(), 184);

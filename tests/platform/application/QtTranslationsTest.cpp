@@ -2,6 +2,7 @@
 
 #include "EditContextMenu.h"
 #include "NamedRow.h"
+#include "PlatformSkips.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -42,6 +43,11 @@ struct LanguageCase : quorvel::test::NamedRow {
 
 class QtTranslationsTest : public testing::TestWithParam<LanguageCase> {
 protected:
+    void SetUp() override {
+        if (quorvel::test::kOnWindows) {
+            GTEST_SKIP() << quorvel::test::kNoQtCataloguesOnWindows;
+        }
+    }
     void TearDown() override { delete translator_; }
 
     QTranslator* translator_ = nullptr;
@@ -73,6 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Locales, QtTranslationsTest, testing::ValuesIn(kLanguag
 // right. The program keeps its left-to-right layout, and Qt's words are still translated.
 class QtTranslationsDirectionTest : public testing::TestWithParam<quorvel::test::NamedRow> {
 protected:
+    void SetUp() override {
+        if (quorvel::test::kOnWindows) {
+            GTEST_SKIP() << quorvel::test::kNoQtCataloguesOnWindows;
+        }
+    }
     void TearDown() override { delete translator_; }
 
     QTranslator* translator_ = nullptr;
@@ -95,6 +106,9 @@ INSTANTIATE_TEST_SUITE_P(RightToLeftLanguages, QtTranslationsDirectionTest,
                          testing::ValuesIn(kRightToLeftLocales), quorvel::test::RowName());
 
 TEST(QtTranslationsRemoval, DeletingTheTranslatorBringsEnglishBack) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kNoQtCataloguesOnWindows;
+    }
     QTranslator* translator = InstallQtTranslations(QLocale(QStringLiteral("de_DE")));
     ASSERT_NE(translator, nullptr);
     ASSERT_EQ(ContextMenuItems(), kGermanItems);

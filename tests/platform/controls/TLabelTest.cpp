@@ -3,6 +3,7 @@
 #include "ControlsTestBitmap.h"
 #include "Graphics.h"
 #include "NamedRow.h"
+#include "PlatformSkips.h"
 #include "TImage.h"
 
 #include <QImage>
@@ -22,6 +23,9 @@ TFont LayoutFont(TColor colour) {
 // --- AutoSize ---
 
 TEST(TLabelSizeTest, TheLayoutFontGivesATextHeightOf13) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+    }
     QWidget surface;
     for (const std::string caption : {"Dec", "Hex", "Bin", "$", "%"}) {
         TLabel label(&surface);
@@ -49,6 +53,12 @@ struct EdgeCase : quorvel::test::NamedRow {
 
 class TLabelEdgeTest : public testing::TestWithParam<EdgeCase> {
 protected:
+    void SetUp() override {
+        if (quorvel::test::kOnWindows) {
+            GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+        }
+    }
+
     void ExpectKeptEdge(const TLabel& label, int width) const {
         const EdgeCase& row = GetParam();
         EXPECT_EQ(label.Width(), width);

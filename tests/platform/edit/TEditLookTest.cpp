@@ -1,4 +1,5 @@
 #include "NamedRow.h"
+#include "PlatformSkips.h"
 #include "TEdit.h"
 
 #include <QImage>
@@ -30,6 +31,9 @@ protected:
 };
 
 TEST_F(TEditLookTest, TheHeightFollowsTheLayoutFont) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+    }
     EXPECT_EQ(edit.Height(), 21);
     edit.SetBounds(32, 24, 147, 30);
     EXPECT_EQ(edit.Height(), 21);
@@ -57,7 +61,15 @@ const EdgePixel kEdgePixels[] = {
     {"InsideBottomRight", 144, 18, kGround},
 };
 
-class TEditEdgeTest : public TEditLookTest, public testing::WithParamInterface<EdgePixel> {};
+class TEditEdgeTest : public TEditLookTest, public testing::WithParamInterface<EdgePixel> {
+protected:
+    void SetUp() override {
+        if (quorvel::test::kOnWindows) {
+            GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+        }
+        TEditLookTest::SetUp();
+    }
+};
 
 TEST_P(TEditEdgeTest, DrawsAClassicSunkenEdgeAroundItsColour) {
     const EdgePixel& row = GetParam();
@@ -71,6 +83,9 @@ INSTANTIATE_TEST_SUITE_P(Pixels, TEditEdgeTest, testing::ValuesIn(kEdgePixels),
                          quorvel::test::RowName());
 
 TEST_F(TEditLookTest, TheInsideTakesWhateverColourItIsGiven) {
+    if (quorvel::test::kOnWindows) {
+        GTEST_SKIP() << quorvel::test::kOffscreenFontsOnWindows;
+    }
     const struct {
         TColor color;
         QColor drawn;

@@ -103,16 +103,19 @@ struct BoundRow : quorvel::test::NamedRow {
 // A character beyond the BMP: two UTF-16 units, one character.
 const QString kAstral = QString::fromUcs4(U"\U0001F600", 1);
 
+// The bound, 1,048,576 characters, as a number of its own: the code's constant could drift.
+constexpr qsizetype kBound = 1'048'576;
+
 const BoundRow kBounds[] = {
     {"EmptyIntoEmpty", QString(), 0, true},
-    {"ExactlyTheBound", QString(kMaxPasteCharacters, '7'), 0, true},
-    {"OneOverTheBound", QString(kMaxPasteCharacters + 1, '7'), 0, false},
-    {"FillsTheRoomBesideKeptText", QString(kMaxPasteCharacters - 3, '7'), 3, true},
-    {"OneOverBesideKeptText", QString(kMaxPasteCharacters - 2, '7'), 3, false},
-    {"KeptTextAlreadyAtTheBound", QString("7"), kMaxPasteCharacters, false},
-    {"AstralCharactersCountOnce", kAstral.repeated(kMaxPasteCharacters), 0, true},
-    {"AstralCharactersOneOver", kAstral.repeated(kMaxPasteCharacters) + "7", 0, false},
-    {"LoneSurrogatesCountEach", QString(kMaxPasteCharacters + 1, QChar(0xDC00)), 0, false},
+    {"ExactlyTheBound", QString(kBound, '7'), 0, true},
+    {"OneOverTheBound", QString(kBound + 1, '7'), 0, false},
+    {"FillsTheRoomBesideKeptText", QString(kBound - 3, '7'), 3, true},
+    {"OneOverBesideKeptText", QString(kBound - 2, '7'), 3, false},
+    {"KeptTextAlreadyAtTheBound", QString("7"), kBound, false},
+    {"AstralCharactersCountOnce", kAstral.repeated(kBound), 0, true},
+    {"AstralCharactersOneOver", kAstral.repeated(kBound) + "7", 0, false},
+    {"LoneSurrogatesCountEach", QString(kBound + 1, QChar(0xDC00)), 0, false},
 };
 
 class PasteBoundTest : public testing::TestWithParam<BoundRow> {};
@@ -137,7 +140,7 @@ protected:
 
 TEST_F(BigPasteTest, APasteThatWouldLeaveMoreThanTheBoundIsRefusedWhole) {
     ChangeCounter changes(edit);
-    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters - 2, '1'));
+    QGuiApplication::clipboard()->setText(QString(kBound - 2, '1'));
     Press(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(edit.Text(), "101");
     EXPECT_EQ(changes.Count(), 0);
@@ -145,17 +148,17 @@ TEST_F(BigPasteTest, APasteThatWouldLeaveMoreThanTheBoundIsRefusedWhole) {
 
 TEST_F(BigPasteTest, APasteThatLeavesTheBoundIsTakenWhole) {
     ChangeCounter changes(edit);
-    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters - 3, '1'));
+    QGuiApplication::clipboard()->setText(QString(kBound - 3, '1'));
     Press(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kMaxPasteCharacters));
+    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kBound));
     EXPECT_EQ(changes.Count(), 1);
 }
 
 TEST_F(BigPasteTest, APasteOverTheSelectionNeedsRoomOnlyForWhatStays) {
     edit.SelectAll();
-    QGuiApplication::clipboard()->setText(QString(kMaxPasteCharacters, '0'));
+    QGuiApplication::clipboard()->setText(QString(kBound, '0'));
     Press(Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kMaxPasteCharacters));
+    EXPECT_EQ(edit.Text().size(), static_cast<std::size_t>(kBound));
 }
 
 } // namespace

@@ -11,9 +11,9 @@
 // kMaxPasteBytes; one this program owns from Qt's clipboard at once.
 
 // Calls `done` once with the text, empty when there is none, it was refused or came too late;
-// never if `context` is destroyed first. `done` may run before ReadSelectionText returns.
-void ReadSelectionText(SelectionSource source, QObject* context,
-                       std::function<void(const QString&)> done);
+// never if `context` is destroyed first. `done` may run before ReadPasteText returns.
+void ReadPasteText(SelectionSource source, QObject* context,
+                   std::function<void(const QString&)> done);
 
 // Whether the selection has an owner that may offer text, without asking the owner.
-bool SelectionMayHaveText(SelectionSource source);
+bool PasteMayHaveText(SelectionSource source);

@@ -1,4 +1,4 @@
-#include "SelectionReader.h"
+#include "PasteSource.h"
 
 #include "GenericWindowSystem.h"
 #include "PasteBound.h"
@@ -16,8 +16,8 @@ bool OwnedHere(SelectionSource source) {
 
 } // namespace
 
-void ReadSelectionText(SelectionSource source, QObject* context,
-                       std::function<void(const QString&)> done) {
+void ReadPasteText(SelectionSource source, QObject* context,
+                   std::function<void(const QString&)> done) {
     if (OwnedHere(source)) {
         done(ClipboardText(source));
         return;
@@ -25,7 +25,7 @@ void ReadSelectionText(SelectionSource source, QObject* context,
     Windowing().ReadSelection(source, kMaxPasteBytes, context, std::move(done));
 }
 
-bool SelectionMayHaveText(SelectionSource source) {
+bool PasteMayHaveText(SelectionSource source) {
     if (OwnedHere(source)) {
         return !ClipboardText(source).isEmpty();
     }
