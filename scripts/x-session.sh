@@ -47,8 +47,8 @@ x_server_listening() {
 
 # Starts Xvfb on a free display with one screen of the given size and depth, and any further
 # Xvfb options; exports DISPLAY once the server listens. The server never resets: by default it
-# does so whenever its last client leaves, so each probe that found it ready would start a reset
-# under the next client's feet.
+# resets whenever its last client leaves, which each probe of its readiness is, so the window
+# manager would connect to a server between resets instead of the one the probe found ready.
 start_x_server() { # WIDTHxHEIGHTxDEPTH [XVFB OPTIONS...]
     x_session_screen=$1
     shift
