@@ -20,7 +20,7 @@ export SOURCE_DATE_EPOCH
 
 stage=$out/stage/Quorvel
 rm -rf "$out/stage"
-mkdir -p "$stage/platforms" "$stage/styles"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/imageformats"
 strip_to() { x86_64-w64-mingw32-strip --strip-unneeded -o "$2" "$1"; }
 strip_to "$(value exe)" "$stage/quorvel.exe"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do
@@ -30,6 +30,8 @@ for dll in $runtime; do
     strip_to "$dll" "$stage/$(basename "$dll")"
 done
 strip_to "$qt_plugins/platforms/qwindows.dll" "$stage/platforms/qwindows.dll"
+# Qt's icon reader, through which the window's icon is read at start.
+strip_to "$qt_plugins/imageformats/qico.dll" "$stage/imageformats/qico.dll"
 # The context menu in the system's own look: the style plugin Qt builds for it (Qt 6.4's Windows
 # Vista style, Qt 6.7's modern Windows style).
 for style in "$qt_plugins"/styles/*.dll; do

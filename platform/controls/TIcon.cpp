@@ -1,5 +1,7 @@
 #include "TIcon.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPixmap>
 #include <QtEndian>
 #include <string>
@@ -63,8 +65,11 @@ Entry EntryAt(std::span<const std::byte> file, std::size_t index) {
             file.subspan(offset, size)};
 }
 
-// The colour bits and the mask below them count as one bitmap of twice the height.
-QImage DecodeImage(const Entry& entry) {
+// Stricter than Qt's reader, which goes by the image header and draws what it can: the header must
+// agree with the directory, the format must be one the program's icon uses, the image whole and
+// every colour index within its table. The colour bits and the mask below them count as one
+// bitmap of twice the height.
+void CheckImage(const Entry& entry) {
     const auto image = entry.image;
     NeedBytes(image, kInfoHeaderSize, "the image header");
     if (U32(image, 0) != kInfoHeaderSize) {
@@ -91,37 +96,45 @@ QImage DecodeImage(const Entry& entry) {
              " bits per pixel");
     }
 
-    const std::size_t table = kInfoHeaderSize;
-    const std::size_t colourBits = table + 4 * std::size_t(tableSize);
+    const std::size_t colourBits = kInfoHeaderSize + 4 * std::size_t(tableSize);
     const std::size_t colourStride = Stride(entry.width, bits);
     const std::size_t maskBits = colourBits + colourStride * std::size_t(entry.height);
-    const std::size_t maskStride = Stride(entry.width, 1);
-    NeedBytes(image, maskBits + maskStride * std::size_t(entry.height), "the image");
+    NeedBytes(image, maskBits + Stride(entry.width, 1) * std::size_t(entry.height), "the image");
 
-    QList<QRgb> colours;
-    for (std::size_t i = 0; i < tableSize; ++i) {
-        const std::size_t at = table + 4 * i;
-        colours.append(qRgb(U8(image, at + 2), U8(image, at + 1), U8(image, at)));
-    }
-
-    QImage decoded(entry.width, entry.height, QImage::Format_ARGB32);
     for (int y = 0; y < entry.height; ++y) {
         // Rows are stored from the bottom up.
         const std::size_t row = colourBits + std::size_t(entry.height - 1 - y) * colourStride;
-        const std::size_t maskRow = maskBits + std::size_t(entry.height - 1 - y) * maskStride;
-        auto* line = reinterpret_cast<QRgb*>(decoded.scanLine(y));
         for (int x = 0; x < entry.width; ++x) {
             const std::uint8_t byte = U8(image, row + std::size_t(x) * bits / 8);
             const std::uint8_t index = bits == 8 ? byte : (x % 2 == 0 ? byte >> 4 : byte & 0x0F);
-            if (index >= colours.size()) {
+            if (index >= tableSize) {
                 Fail("colour index " + std::to_string(index) + " on row " + std::to_string(y) +
-                     " lies beyond the " + std::to_string(colours.size()) + "-entry colour table");
+                     " lies beyond the " + std::to_string(tableSize) + "-entry colour table");
             }
-            const bool clear = (U8(image, maskRow + std::size_t(x) / 8) >> (7 - x % 8) & 1) != 0;
-            line[x] = clear ? qRgba(0, 0, 0, 0) : colours[index];
         }
     }
-    return decoded;
+}
+
+// Qt's own icon reader, asked for by name: with detection on, Qt would first load every image
+// plugin it has to ask each whether it reads icons. Masked pixels come out clear.
+QList<QImage> ReadWithQtIcoReader(std::span<const std::byte> file, const QList<Entry>& entries) {
+    QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer device(&bytes);
+    QImageReader reader(&device, "ico");
+    reader.setAutoDetectImageFormat(false);
+    QList<QImage> images;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QImage image = reader.jumpToImage(i) ? reader.read() : QImage();
+        if (image.size() != QSize(entries[i].width, entries[i].height)) {
+            Fail("image " + std::to_string(i) + " cannot be decoded" +
+                 (reader.error() == QImageReader::UnsupportedFormatError
+                      ? " (Qt's icon reader is not installed)"
+                      : ""));
+        }
+        images.append(image.convertToFormat(QImage::Format_ARGB32));
+    }
+    return images;
 }
 
 } // namespace
@@ -136,11 +149,12 @@ void TIcon::LoadFromIconFile(std::span<const std::byte> file) {
     if (count == 0) {
         Fail("the directory lists no image");
     }
-    QList<QImage> images;
+    QList<Entry> entries;
     for (std::size_t i = 0; i < count; ++i) {
-        images.append(DecodeImage(EntryAt(file, i)));
+        entries.append(EntryAt(file, i));
+        CheckImage(entries.back());
     }
-    images_ = std::move(images);
+    images_ = ReadWithQtIcoReader(file, entries);
 }
 
 void TIcon::LoadFromIconFile(const QByteArray& file) {

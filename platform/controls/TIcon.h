@@ -12,7 +12,8 @@
 // An icon read from a Windows icon file: a directory of images, each an uncompressed 4- or 8-bit
 // bitmap with a colour table followed by its transparency mask. Each image becomes a 32-bit one
 // whose masked pixels are clear. Anything else, or any inconsistency, throws EInvalidGraphic and
-// leaves the icon as it was.
+// leaves the icon as it was. Qt's icon reader decodes the images (a plugin: imageformats/qico),
+// once the file has passed checks stricter than the reader's own.
 class TIcon {
 public:
     void LoadFromIconFile(std::span<const std::byte> file);

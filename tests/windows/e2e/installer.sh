@@ -28,7 +28,8 @@ find "$users" -type f | LC_ALL=C sort >"$work/before.txt"
 installed=$(program_dir)
 [ -n "$installed" ] || fail "nothing installed under the user's AppData\\Local\\Programs"
 for file in quorvel.exe uninstall.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll libstdc++-6.dll \
-    libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll LICENSES.txt; do
+    libgcc_s_seh-1.dll libwinpthread-1.dll platforms/qwindows.dll imageformats/qico.dll \
+    LICENSES.txt; do
     [ -f "$installed/$file" ] || fail "the installer left out $file"
 done
 [ -n "$(start_entry)" ] || fail "no Start-menu entry"
