@@ -117,7 +117,7 @@ QAccessibleInterface* Describe(const QString& className, QObject* object) {
         (plain || className == QLatin1String("QLabel"))) {
         return new ControlAccessible(widget);
     }
-    // A form's window is of the kind its windowing backend makes: a dialog on Windows.
+    // A form's window is of the kind its window system makes: a dialog on Windows.
     const Qt::WindowType kind = widget->windowType();
     if (plain && (kind == Qt::Window || kind == Qt::Dialog)) {
         return new FormWindowAccessible(widget);

@@ -7,7 +7,7 @@
 #include <functional>
 
 // Reads the text of the clipboard or of the primary selection for a paste, without ever waiting
-// on its owner: another program's selection through the windowing backend, bounded by
+// on its owner: another program's selection through the window system, bounded by
 // kMaxPasteBytes; one this program owns from Qt's clipboard at once.
 
 // Calls `done` once with the text, empty when there is none, it was refused or came too late;

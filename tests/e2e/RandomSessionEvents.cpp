@@ -20,7 +20,7 @@ std::vector<std::string> Words(std::string_view line) {
     throw std::runtime_error("event '" + std::string(line) + "': " + why);
 }
 
-FieldModel& Named(FormModel& form, std::string_view name, std::string_view line) {
+FieldModel& FieldCalled(FormModel& form, std::string_view name, std::string_view line) {
     if (name == "decimal") {
         return form.Edit1;
     }
@@ -83,7 +83,7 @@ void Apply(FormModel& form, std::string_view line) {
         Focused(form, line).Paste(Utf8ToFieldText(FromHex(words[2])));
     } else if (kind == "click") {
         has(3);
-        form.Click(Named(form, words[1], line), 0);
+        form.Click(FieldCalled(form, words[1], line), 0);
     } else if (kind == "minimize") {
         form.Minimize();
     } else if (kind == "restore") {

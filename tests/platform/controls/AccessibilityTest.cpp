@@ -165,7 +165,7 @@ TEST_F(PressActionTest, AButtonGoneBeforeTheClickIsNotClicked) {
 
 // --- The form ---
 
-// Each windowing backend makes its forms' windows of its own kind (a dialog on Windows).
+// Each window system makes its forms' windows of its own kind (a dialog on Windows).
 class FormKindSystem final : public GenericWindowSystem {
 public:
     explicit FormKindSystem(Qt::WindowFlags flags) : flags_(flags) {}
